@@ -1,0 +1,23 @@
+// Program entry: one copy per executable file, then the main window and the event loop.
+// Exit code 0 after a normal run, 1 when a copy started from the same file is already running.
+#include <QApplication>
+
+#include "app/instance_lock_name.h"
+#include "app/main_window.h"
+#include "app/settings_path.h"
+#include "app/single_instance.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("TARNWICK"));
+
+  const QString executable = QCoreApplication::applicationFilePath();
+  tarnwick::SingleInstance instance(QString::fromStdString(tarnwick::InstanceLockName(executable.toStdString())));
+  if (!instance.Acquire()) return 1;
+
+  tarnwick::TForm1 mainWindow(QCoreApplication::arguments(),
+                              tarnwick::SettingsPathFor(executable.toStdString()));
+  QObject::connect(&instance, &tarnwick::SingleInstance::raiseRequested, &mainWindow, &tarnwick::TForm1::BringToFront);
+  mainWindow.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,31 @@
+#include "app/smtp_password.h"
+
+#include "text/base64.h"
+#include "text/cp932.h"
+
+namespace tarnwick {
+
+std::string ProtectPasswordForStorage(std::string_view password, platform::SecretProtection& protection) {
+  return std::string(kProtectedPasswordPrefix) + protection.Protect(password);
+}
+
+std::string PasswordFromStorage(std::string_view stored, platform::SecretProtection& protection) {
+  if (stored.substr(0, kProtectedPasswordPrefix.size()) == kProtectedPasswordPrefix) {
+    return protection.Unprotect(stored.substr(kProtectedPasswordPrefix.size())).value_or(std::string());
+  }
+  return DecodeLegacyPassword(stored);
+}
+
+std::string DecodeLegacyPassword(std::string_view stored) {
+  if (stored.empty() || stored.size() > 76) return {};
+  while (!stored.empty() && (stored.back() == '\r' || stored.back() == '\n')) stored.remove_suffix(1);
+  std::string cleaned;
+  for (char c : stored) {
+    if (static_cast<unsigned char>(c) >= 32) cleaned.push_back(c);
+  }
+  std::string bytes = Base64Decode(cleaned);
+  bytes = bytes.substr(0, bytes.find('\0'));
+  return Cp932ToUtf8(bytes);
+}
+
+}  // namespace tarnwick

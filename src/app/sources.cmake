@@ -1,0 +1,10 @@
+list(APPEND TARNWICK_CORE_SOURCES
+  app/command_line.cpp
+  app/ini_file.cpp
+  app/ini_escapes.cpp
+  app/smtp_password.cpp
+  app/instance_lock_name.cpp)
+list(APPEND TARNWICK_APP_SOURCES
+  app/single_instance.cpp
+  app/main_window.cpp
+  app/main_window.ui)

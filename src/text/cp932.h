@@ -1,0 +1,30 @@
+#pragma once
+// Conversion between the program's inner text (UTF-8) and Shift_JIS as Windows writes it
+// (code page 932). Used at every boundary: the settings file, the telnet wire, UDP datagrams,
+// the logbook library, the mail conversion.
+//
+// The conversion itself is an operating-system service: platform/posix/cp932_iconv.cpp
+// (glibc iconv, which must be asked for "CP932": its "SHIFT_JIS" is strict JIS and rejects
+// "～" U+FF5E) and platform/win32/cp932_codepage.cpp. Thread-safe.
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+// UTF-8 to CP932. A character the code page cannot hold becomes "?"; invalid UTF-8 bytes too.
+std::string Utf8ToCp932(std::string_view utf8);
+
+// CP932 to UTF-8. A byte sequence that is not CP932 (a lone lead byte, an unassigned code)
+// becomes "?", so any file can be read.
+std::string Cp932ToUtf8(std::string_view cp932);
+
+// Bytes one code point takes in CP932: 1 for ASCII, half-width katakana and characters the
+// code page lacks (they become "?"), 2 for the rest.
+int Cp932CharLength(char32_t codePoint);
+
+// True for the first byte of a double-byte CP932 character (0x81-0x9F, 0xE0-0xFC).
+constexpr bool IsCp932LeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+}  // namespace tarnwick
