@@ -5,11 +5,11 @@
 
 namespace tarnwick {
 
-std::string InstanceLockName(std::string_view executablePath) {
+std::string InstanceLockName(std::string_view executablePath, size_t maxLength) {
   constexpr std::string_view kPrefix = "tarnwickInstanceLock";
   std::string name(kPrefix);
   for (char c : executablePath) name.push_back(c == '\\' || c == ':' || c == '.' || c == '/' ? '_' : c);
-  if (name.size() <= kMaxInstanceLockNameLength) return name;
+  if (name.size() <= maxLength) return name;
   // FNV-1a, 64 bits: stable across builds and platforms, unlike std::hash.
   uint64_t hash = 0xcbf29ce484222325ull;
   for (unsigned char c : name) {

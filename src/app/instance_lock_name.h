@@ -11,6 +11,9 @@ namespace tarnwick {
 
 inline constexpr size_t kMaxInstanceLockNameLength = 80;
 
-std::string InstanceLockName(std::string_view executablePath);
+std::string InstanceLockName(std::string_view executablePath, size_t maxLength = kMaxInstanceLockNameLength);
+
+// Length of the shortened form.
+inline constexpr size_t kHashedInstanceLockNameLength = 36;
 
 }  // namespace tarnwick

@@ -2,7 +2,6 @@
 // Exit code 0 after a normal run, 1 when a copy started from the same file is already running.
 #include <QApplication>
 
-#include "app/instance_lock_name.h"
 #include "app/main_window.h"
 #include "app/settings_path.h"
 #include "app/single_instance.h"
@@ -12,7 +11,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("TARNWICK"));
 
   const QString executable = QCoreApplication::applicationFilePath();
-  tarnwick::SingleInstance instance(QString::fromStdString(tarnwick::InstanceLockName(executable.toStdString())));
+  tarnwick::SingleInstance instance(executable);
   if (!instance.Acquire()) return 1;
 
   tarnwick::TForm1 mainWindow(QCoreApplication::arguments(),

@@ -14,8 +14,13 @@ namespace tarnwick {
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
-  explicit SingleInstance(const QString& lockName, QObject* parent = nullptr);
+  explicit SingleInstance(const QString& executablePath, QObject* parent = nullptr);
   ~SingleInstance() override;
+
+  // The local socket of the copy started from `executablePath`, in `folder` (the user's runtime
+  // folder). The name is shortened where the full one would not fit a socket address.
+  static QString SocketPath(const QString& executablePath, const QString& folder);
+  static QString RuntimeFolder();
 
   // True when this process now holds the lock. False when another copy holds it; that copy has
   // then been asked to bring its main window to the top.
@@ -25,7 +30,6 @@ class SingleInstance : public QObject {
   void raiseRequested();
 
  private:
-  QString lockName_;
   QString socketPath_;
   std::unique_ptr<QLockFile> lockFile_;
   QLocalServer server_;

@@ -36,7 +36,7 @@ class Converter {
       if (rc != static_cast<size_t>(-1)) continue;
       if (errno == E2BIG) continue;
       // EILSEQ (not in the code page, or malformed) or EINVAL (cut off at the end): one "?".
-      size_t skip = skipInvalid(reinterpret_cast<const unsigned char*>(in), inLeft);
+      size_t skip = errno == EINVAL ? inLeft : skipInvalid(reinterpret_cast<const unsigned char*>(in), inLeft);
       in += skip;
       inLeft -= skip;
       out.push_back('?');

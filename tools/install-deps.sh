@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tarnwick needs to build, run and test. Idempotent: asks apt only
+# for what is missing, and refreshes the package lists only when something is.
+#   tools/install-deps.sh          build and run
+#   tools/install-deps.sh --test   also the local peers the tests talk to
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev
+  libcurl4-openssl-dev libsodium-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-ipafont-gothic
+)
+if [[ "${1:-}" == "--test" ]]; then
+  packages+=(python3 python3-aiosmtpd socat xvfb xauth telnet)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
