@@ -8,3 +8,4 @@ list(APPEND TARNWICK_APP_SOURCES
   app/single_instance.cpp
   app/main_window.cpp
   app/main_window.ui)
+list(APPEND TARNWICK_CORE_SOURCES app/settings.cpp)

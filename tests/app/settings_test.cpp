@@ -1,0 +1,207 @@
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "text/cp932.h"
+#include "text/text_utils.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tarnwick-settings-XXXXXX";
+    folder_ = mkdtemp(pattern);
+    protection_ = platform::MakeKeyFileSecretProtection(folder_ / "secret.key");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  Settings LoadText(std::string_view utf8) {
+    Settings s;
+    LoadSettings(IniFile(Utf8ToCp932(utf8)), s, *protection_);
+    return s;
+  }
+  // Saves into a file and loads that file into fresh settings.
+  Settings RoundTrip(const Settings& original) {
+    IniFile file;
+    WriteSettings(original, file, *protection_);
+    file.Save(folder_ / "t.ini");
+    Settings reloaded;
+    LoadSettings(IniFile::Load(folder_ / "t.ini"), reloaded, *protection_);
+    return reloaded;
+  }
+
+  fs::path folder_;
+  std::unique_ptr<platform::SecretProtection> protection_;
+};
+
+TEST_F(SettingsFile, WithoutAFileTheDesignedDefaultsAreMigrated) {
+  Settings s;
+  LoadSettings(IniFile::Load(folder_ / "missing.ini"), s, *protection_);
+  EXPECT_EQ(s.urls[0], "https://spots.example.jp/request.aspx?parm=CW_7M");
+  EXPECT_EQ(s.urls[2], "https://spots.example.jp/request.aspx?parm=latest25");
+  EXPECT_EQ(s.subject, "TARNWICK V3");
+  std::string line4 = ReplaceAll(s.extractionTemplate, "\r\n", "\n");
+  for (int i = 0; i < 3; ++i) line4 = line4.substr(line4.find('\n') + 1);
+  EXPECT_EQ(line4.substr(0, line4.find('\n')), " > $#04</a></CallSignTo>");
+  EXPECT_NE(s.extractionTemplate.find(" > $#11</a></CallSignFrom>"), std::string::npos);
+  EXPECT_EQ(s.timeSel, 0);
+  EXPECT_EQ(s.logbook[1].subjectText, " 1'st(B)");
+  EXPECT_EQ(s.log, "");
+}
+
+TEST_F(SettingsFile, ConversionsOfAnOlderFile) {
+  Settings s = LoadText(
+      "[Inet]\r\nUrl1=http://spots.example.jp/html/ALL25.html\r\nUrl3=http://spots.example.jp/html/ALL25.html\r\n"
+      "Url2=http://spots.example.jp/html/80CW.htmlx\r\nTimeSel=4\r\n"
+      "[Mail]\r\nSubj=Re: TARNWICK V2 TARNWICK V2\r\n"
+      "[First]\r\nHTTP_CALL=0\r\nHTTP_DATE=21\r\nHTTP_TIME=20\r\nKEY_DATA=F5\r\n"
+      "[First_1]\r\nNum_H=9999999999\r\n"
+      "[Window]\r\nColor_1=0x0000FF\r\nColor_2=0xFF000005\r\n"
+      "[Http]\r\nList=<CallSignFrom>$#07</CallSignFrom>\r\n");
+  EXPECT_EQ(s.urls[0], "http://spots.example.jp/html/ALL25.html");  // only its own pair migrates
+  EXPECT_EQ(s.urls[1], "https://spots.example.jp/request.aspx?parm=CW_3_5Mx");
+  EXPECT_EQ(s.urls[2], "https://spots.example.jp/request.aspx?parm=latest25");
+  EXPECT_EQ(s.subject, "Re: TARNWICK V3 TARNWICK V3");
+  EXPECT_EQ(s.httpRoles[kRoleCall], 4);
+  EXPECT_EQ(s.httpRoles[kRoleDate], 2);
+  EXPECT_EQ(s.httpRoles[kRoleTime], 20);
+  EXPECT_EQ(s.keyIndex, 11);
+  EXPECT_EQ(s.timeSel, 4);
+  EXPECT_EQ(s.colors[0], 255);
+  EXPECT_EQ(s.colors[1], -16777211);
+  EXPECT_EQ(s.extractionTemplate, " > $#07</a></CallSignFrom>");
+  CutNumberRanges(s);
+  EXPECT_EQ(s.logbook[0].numHigh, "999999999");
+  EXPECT_EQ(s.logbook[0].numLow, "1");
+}
+
+TEST_F(SettingsFile, AnUnknownKeyNameKeepsTheRunningKey) {
+  Settings s;
+  s.keyIndex = 3;
+  LoadSettings(IniFile(Utf8ToCp932("[First]\r\nKEY_DATA=home\r\n")), s, *protection_);
+  EXPECT_EQ(s.keyData, "home");
+  EXPECT_EQ(s.keyIndex, 3);
+  EXPECT_EQ(KeyTable()[62].name, "[");
+  EXPECT_EQ(KeyTable()[63].keyCode, 0xDC);
+  EXPECT_EQ(KeyTable()[44].name, "Z");
+}
+
+TEST_F(SettingsFile, TextsSurviveASaveAsTyped) {
+  Settings s;
+  s.lists[0] = "JA1ABC\tCW\r\n  ソn 東京\r\n*JH2XYZ";
+  s.extractionTemplate = "<a href=\"x\">$#01</a>\r\n  indented  ";
+  s.log = "_1__ JA1ABC 7025 CW \\r\\n \"599\"\r\n__3_ JH2XYZ ソ\\n";
+  s.subject = " TARNWICK V3 ";
+  s.mailFromName = "ｶﾞｲﾄﾞ～①髙";
+  s.kelvaneIp = "  10.0.0.1 ";
+  Settings r = RoundTrip(s);
+  EXPECT_EQ(r.lists[0], "JA1ABC CW\r\n  ソn 東京\r\n*JH2XYZ");
+  EXPECT_EQ(r.extractionTemplate, s.extractionTemplate);
+  EXPECT_EQ(r.log, s.log);
+  EXPECT_EQ(r.subject, " TARNWICK V3 ");
+  EXPECT_EQ(r.mailFromName, s.mailFromName);
+  EXPECT_EQ(r.kelvaneIp, "10.0.0.1");
+}
+
+TEST_F(SettingsFile, OnlyTheBodyTemplateIsCutAt2047Bytes) {
+  Settings s;
+  s.bodyTemplate = std::string(3000, 'b');
+  s.extractionTemplate = std::string(5000, 't');
+  s.lists[1] = std::string(5000, 'L');
+  s.log = std::string(5000, 'g');
+  Settings r = RoundTrip(s);
+  EXPECT_EQ(r.bodyTemplate, std::string(2047, 'b'));
+  EXPECT_EQ(r.extractionTemplate, s.extractionTemplate);
+  EXPECT_EQ(r.lists[1], s.lists[1]);
+  EXPECT_EQ(r.log, s.log);
+}
+
+TEST_F(SettingsFile, AHandEditedUnquotedValueLosesItsOuterBlanks) {
+  EXPECT_EQ(LoadText("[Mail]\r\nSubj=  TARNWICK V3  \r\n").subject, "TARNWICK V3");
+  // Long texts written by earlier versions carry no quotes and still load.
+  EXPECT_EQ(LoadText("[List1]\r\nList=JA1ABC\\r\\nJA2XYZ\r\n").lists[0], "JA1ABC\r\nJA2XYZ");
+}
+
+TEST_F(SettingsFile, FocusAndMouseSettingsAreKeptApart) {
+  for (bool focus : {true, false}) {
+    for (bool mouse : {true, false}) {
+      Settings s;
+      s.focusAfterTransfer = focus;
+      s.moveMouseToo = mouse;
+      Settings r = RoundTrip(s);
+      EXPECT_EQ(r.focusAfterTransfer, focus);
+      EXPECT_EQ(r.moveMouseToo, mouse);
+    }
+  }
+  // A file from before FOCUS_MOUSE: both settings start from FOCUS_SEL.
+  Settings old = LoadText("[First]\r\nFOCUS_SEL=1\r\n");
+  EXPECT_TRUE(old.focusAfterTransfer);
+  EXPECT_TRUE(old.moveMouseToo);
+}
+
+TEST_F(SettingsFile, EveryKeyRoundTrips) {
+  Settings s;
+  s.left = 10, s.top = 20, s.height = 300, s.width = 400, s.config = false, s.log123 = 4;
+  s.colors = {255, 0x00FF00, -16777201};
+  s.patrolWindows[2] = {5, 6, 7, 8, true, true, {false, true, false}};
+  s.columnsItem = 12, s.alignedDisplay = false, s.timeSel = 3;
+  s.patrolUrl = {true, true, false};
+  s.urls = {"http://127.0.0.1:1/a", "http://127.0.0.1:1/b", ""};
+  s.alert = false, s.sound = "/usr/share/sounds/x.wav";
+  s.mailOn = true, s.mailPort = "587", s.smtpHost = "smtp.example.jp", s.smtpUser = "user";
+  s.mailTo = "a@example.jp,b@example.jp", s.mailFrom = "me@example.jp", s.mailFromName = "名前";
+  s.bodyTemplate = "$#04! $#05!", s.smtpAuth = true, s.smtpPassword = "p@ss word";
+  s.startWord = "<tr>", s.endWord = "</tr>", s.subject = "Spots V3", s.extractionTemplate = "<td>$#01</td>";
+  s.listUrl[1] = {false, true, false};
+  s.lists = {"A", "B", ""};
+  s.logbook[1] = {true, true, true, "5", "77", true, true, true, true, " first", false, false, 5, "FT8=SSB",
+                  {false, true, false, true, false, true, false}, "/home/ham/hamlog/", 4};
+  s.httpRoles = {1, 2, 3, 4, 5, 6, 7, 20};
+  s.rsSel = 3, s.rmksSel = 2, s.keyCtrl = false, s.keyShift = true, s.keyAlt = true, s.keyData = "F12";
+  s.tz = -5, s.columns = {"1", "2", "3", "4", "5", "6", "7", "11"};
+  s.newStations = 25, s.michiWr = 2, s.michiFuka = true, s.timeoverChk = false, s.timeoverMin = 30;
+  s.kelvanePort = "10002", s.kelvaneCall = s.kelvaneCode = s.kelvaneQth = s.kelvaneClear = true;
+  s.rigUse = true, s.rigMaker = 4, s.rigCom = 29, s.rigBps = 3, s.rigId = 0x94, s.pcId = 0xE0, s.rigKelvane = true;
+  s.fontItem = 14;
+  s.log = "_1__ JA1ABC";
+
+  Settings r = RoundTrip(s);
+  r.keyIndex = s.keyIndex;  // derived from keyData; checked elsewhere
+  IniFile a, b;
+  WriteSettings(s, a, *protection_);
+  WriteSettings(r, b, *protection_);
+  // Same text apart from the password's token, which is new at every save.
+  auto withoutWord = [](std::string text) {
+    size_t word = text.find("Word=");
+    return text.erase(word, text.find('\r', word) - word);
+  };
+  EXPECT_EQ(withoutWord(a.Serialize()), withoutWord(b.Serialize()));
+  EXPECT_EQ(r.smtpPassword, "p@ss word");
+  EXPECT_EQ(r.logbook[1].hamlogFolder, "/home/ham/hamlog/");
+  EXPECT_EQ(r.patrolWindows[2].listFilters, (std::array<bool, 3>{false, true, false}));
+}
+
+TEST_F(SettingsFile, AReloadKeepsWhatTheFileLacksButResetsTheAlwaysKeys) {
+  Settings s;
+  s.sound = "bell.wav";
+  s.timeSel = 5;
+  s.fontItem = 9;
+  s.smtpPassword = "old";
+  s.log = "old log";
+  LoadSettings(IniFile(Utf8ToCp932("[Alert]\r\nAlert=0\r\n")), s, *protection_);
+  EXPECT_EQ(s.sound, "bell.wav");
+  EXPECT_FALSE(s.alert);
+  EXPECT_EQ(s.timeSel, 0);
+  EXPECT_EQ(s.fontItem, 3);
+  EXPECT_EQ(s.smtpPassword, "");
+  EXPECT_EQ(s.log, "");
+}
+
+}  // namespace
+}  // namespace tarnwick
