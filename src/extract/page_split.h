@@ -1,0 +1,30 @@
+#pragma once
+// Cutting a fetched page into spot lines. The page is not parsed as HTML: five entities are
+// decoded, the page is flattened into one line, and it is cut with two words the user chose,
+// the start word (edtSepStart) and the end word (edtSepEnd), used exactly as typed.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick {
+
+// Replaces "&quot;", "&amp;", "&lt;", "&gt;" and "&nbsp;", in this order, each pass over the
+// result of the one before. Because "&amp;" goes second, "&amp;lt;" ends up as "<" while
+// "&amp;quot;" ends up as "&quot;". Numeric references, "&AMP;" and every other entity stay.
+std::string DecodeEntities(std::string_view page);
+
+struct SplitPageResult {
+  // The flattened page cut before every start word and after every end word. The text before
+  // the first start word is the first line; an empty piece between two cuts is an empty line.
+  std::vector<std::string> PageLines;
+  // The lines that begin with the start word, in page order: each runs from its start word
+  // through the next end word, or up to the next start word, or to the end of the page.
+  std::vector<std::string> SpotLines;
+};
+
+// Every CR and LF is removed first, so a spot written over several lines of HTML becomes one
+// line with its words joined without a space. An empty start word gives no spot line at all;
+// an empty end word lets a spot line run up to the next start word.
+SplitPageResult SplitPage(std::string_view decodedPage, std::string_view startWord, std::string_view endWord);
+
+}  // namespace tarnwick

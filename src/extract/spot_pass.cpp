@@ -1,0 +1,112 @@
+#include "extract/spot_pass.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <unordered_set>
+
+#include "extract/notification_text.h"
+#include "extract/unworked_lists.h"
+
+namespace tarnwick {
+
+namespace {
+
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// The DisplayLines the log holds. A page of thousands of claimed spots would otherwise compare
+// each of them with every line logged before it.
+using DisplayLineSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
+}  // namespace
+
+SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& firstQso) {
+  SpotPassResult result;
+  const BodyTemplate body(input.bodyTemplate);
+  const bool validUrl = input.url >= 1 && input.url <= 3;
+  std::array<bool, 3> takesPart = {};
+  for (size_t k = 0; k < 3; ++k) takesPart[k] = validUrl && input.listEnabled[k][static_cast<size_t>(input.url - 1)];
+
+  // Without a marked slot no spot can be claimed, and without a list nothing asks for a spot.
+  if (body.HasMarkedSlot() && std::any_of(takesPart.begin(), takesPart.end(), [](bool t) { return t; })) {
+    // answerOf[k]: where list k's answer stands among the matcher's answers.
+    std::array<size_t, 3> answerOf = {};
+    UnworkedListMatcher matcher;
+    for (size_t k = 0, added = 0; k < 3; ++k) {
+      if (!takesPart[k]) continue;
+      matcher.AddList(input.lists[k]);
+      answerOf[k] = added++;
+    }
+    const std::vector<ExtractionRule> rules = ParseExtractionTemplate(input.extractionTemplate);
+    DisplayLineSet logged;
+    for (const std::string& line : input.log) logged.emplace(DisplayLineOf(line));
+    const bool welcomeShown = ShowsWelcomeText(input.log);
+
+    for (const std::string& spotLine : input.SpotLines) {
+      SpotFields fields = ExtractSlots(spotLine, rules);
+      ApplyQuestionMarks(fields, input.roles);
+      const NotificationText text = BuildNotificationText(body, fields);
+      const CurrentSpotFields spot = CurrentSpot(fields, input.roles);
+      // The word search runs only when a list needs it, once for all lists that do.
+      std::optional<std::vector<bool>> wordMatches;
+      std::array<bool, 3> claimed = {};
+      for (size_t k = 0; k < 3; ++k) {
+        if (!takesPart[k]) continue;
+        if (firstQso.IsFirstQso(static_cast<int>(k + 1), spot)) {
+          claimed[k] = true;
+          result.firstQsoHits[k] = true;
+          continue;
+        }
+        if (!wordMatches) wordMatches = matcher.Matches(text.SearchText);
+        claimed[k] = (*wordMatches)[answerOf[k]];
+      }
+      if (std::none_of(claimed.begin(), claimed.end(), [](bool c) { return c; })) continue;
+      if (logged.contains(std::string_view(text.DisplayLine))) continue;
+
+      // Only the first new line can meet the welcome text on top; after it a log line is there.
+      if (welcomeShown && result.newLogLines.empty()) {
+        result.welcomeRemoved = true;
+        logged.clear();
+      }
+      logged.insert(text.DisplayLine);
+      result.newLogLines.push_back(LogLine(ListMarker(claimed), text.DisplayLine));
+      result.markers.log = true;
+      for (size_t k = 0; k < 3; ++k) result.markers.lists[k] = result.markers.lists[k] || claimed[k];
+    }
+  }
+  result.SubjectAddition = BuildSubjectAddition(result.firstQsoHits, input.subjectSuffixes);
+  return result;
+}
+
+SpotPassResult ProcessSpotLines(const SpotPassInput& input) {
+  NoFirstQsoCheck noLogbook;
+  return ProcessSpotLines(input, noLogbook);
+}
+
+void ApplySpotPass(const SpotPassResult& result, std::vector<std::string>& log) {
+  if (result.welcomeRemoved) log.clear();
+  log.insert(log.begin(), result.newLogLines.begin(), result.newLogLines.end());
+}
+
+bool ShowsWelcomeText(const std::vector<std::string>& log) {
+  return !log.empty() && log.front() == kWelcomeLines[0];
+}
+
+bool IsNewSpot(const std::vector<std::string>& log, std::string_view displayLine) {
+  return std::none_of(log.begin(), log.end(),
+                      [&](const std::string& line) { return DisplayLineOf(line) == displayLine; });
+}
+
+std::string BuildSubjectAddition(const std::array<bool, 3>& firstQsoHits,
+                                 const std::array<SubjectSuffix, 3>& subjectSuffixes) {
+  std::string addition;
+  for (size_t k = 0; k < 3; ++k) {
+    if (firstQsoHits[k] && subjectSuffixes[k].enabled) addition += subjectSuffixes[k].text;
+  }
+  return addition;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,88 @@
+#pragma once
+// The spot pass: every spot line of one fetched page is extracted, formatted, offered to the
+// three unworked lists and, when a list claims it and the log does not hold it yet, logged.
+//
+// Plain data in and out, so the main window binds it to its controls: the templates, roles,
+// lists, enables and the lines of Memo_Log go in; the lines to put on top of the log, the
+// markers to light and the subject addition of the alert mail come out. The pass itself
+// changes nothing; ApplySpotPass puts its lines into a log.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "extract/default_templates.h"
+#include "extract/first_qso_check.h"
+#include "extract/template_extraction.h"
+#include "extract/unworked_lists.h"
+
+namespace tarnwick {
+
+// A list's first-QSO suffix of the mail subject (" 1'st(A)" for list 1 by default).
+struct SubjectSuffix {
+  bool enabled = false;
+  std::string text;
+};
+
+// enabled[k-1][n-1]: list k is consulted for the spots of URL n (chkListkUrln).
+using ListUrlEnables = std::array<std::array<bool, 3>, 3>;
+
+struct SpotPassInput {
+  int url = 1;  // 1..3; any other number lets no list take part
+  std::vector<std::string> SpotLines;
+  std::vector<std::string> extractionTemplate = DefaultExtractionTemplateLines();
+  std::string bodyTemplate{kDefaultBodyTemplate};
+  FieldRoles roles;
+  std::array<UnworkedList, 3> lists;  // List1..List3
+  ListUrlEnables listEnabled = {{{true, true, true}, {true, true, true}, {true, true, true}}};
+  std::array<SubjectSuffix, 3> subjectSuffixes;
+  std::vector<std::string> log;  // Memo_Log, top line first
+};
+
+// The red markers a pass turns on; they stay red until the user clicks them.
+struct LitMarkers {
+  bool log = false;                // Label13, the "All" and "123" filter buttons
+  std::array<bool, 3> lists = {};  // Label10..Label12 and the "1", "2", "3" filter buttons
+};
+
+struct SpotPassResult {
+  // The log showed the welcome text and was cleared before the first new line (Memo_Log and
+  // Memo_Log2 are to be emptied).
+  bool welcomeRemoved = false;
+  // The LogLines to put on top of the log, in page order: the first new spot of the page ends
+  // up as the top line. Their number is the count of new lines for the mail; the difference of
+  // log sizes is not, since removing the welcome text takes away five lines.
+  std::vector<std::string> newLogLines;
+  LitMarkers markers;
+  // firstQsoHits[k-1]: the first-QSO check claimed a spot of this page for list k, whether
+  // or not that spot was new.
+  std::array<bool, 3> firstQsoHits = {};
+  std::string SubjectAddition;
+
+  bool Logged() const { return !newLogLines.empty(); }
+};
+
+// The pass over input.SpotLines, in page order. For each spot, lists 1, 2, 3 that are enabled
+// for the URL first ask `firstQso`; on "no" the list's word search decides. A claimed spot is
+// new when no log line, nor a line logged earlier in this pass, has its DisplayLine from the
+// fifth character on; the list marker is ignored, so a spot logged for List1 is not logged
+// again when List2 claims it later. A BodyTemplate without a marked slot logs nothing.
+SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& firstQso);
+// The same, with no logbook attached.
+SpotPassResult ProcessSpotLines(const SpotPassInput& input);
+
+// Clears `log` when the pass removed the welcome text, then puts the new lines on top.
+void ApplySpotPass(const SpotPassResult& result, std::vector<std::string>& log);
+
+// The log still shows the welcome text: its first line is the welcome text's first line.
+bool ShowsWelcomeText(const std::vector<std::string>& log);
+
+// True when no line of `log` holds `displayLine` from its fifth character on.
+bool IsNewSpot(const std::vector<std::string>& log, std::string_view displayLine);
+
+// The suffixes of the lists with a first-QSO hit whose suffix is switched on, lists 1, 2, 3 in
+// this order, each appended as it stands (the default texts begin with a space).
+std::string BuildSubjectAddition(const std::array<bool, 3>& firstQsoHits,
+                                 const std::array<SubjectSuffix, 3>& subjectSuffixes);
+
+}  // namespace tarnwick

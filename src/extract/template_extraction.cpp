@@ -1,0 +1,100 @@
+#include "extract/template_extraction.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Scanning for markers byte by byte is safe in UTF-8: "$" and "#" never occur inside a
+// multibyte character.
+constexpr size_t kMarkerLength = 4;
+
+}  // namespace
+
+const std::string& SpotFields::Slot(int number) const {
+  static const std::string kNoSlot;
+  if (number < 1 || number > kSlotCount) return kNoSlot;
+  return slots[static_cast<size_t>(number - 1)];
+}
+
+std::string& SpotFields::Slot(int number) {
+  return slots.at(static_cast<size_t>(number - 1));
+}
+
+int SlotMarkerAt(std::string_view text) {
+  if (text.size() < kMarkerLength || text[0] != '$' || text[1] != '#' || !IsDigit(text[2]) || !IsDigit(text[3])) {
+    return 0;
+  }
+  int number = (text[2] - '0') * 10 + (text[3] - '0');
+  return number >= 1 && number <= kSlotCount ? number : 0;
+}
+
+std::vector<ExtractionRule> ParseExtractionTemplate(const std::vector<std::string>& templateLines) {
+  std::vector<ExtractionRule> rules;
+  for (const std::string& line : templateLines) {
+    int slot = 0;
+    size_t markerPos = 0;
+    bool twoSlots = false;
+    for (size_t pos = line.find('$'); pos != std::string::npos; pos = line.find('$', pos + 1)) {
+      int number = SlotMarkerAt(std::string_view(line).substr(pos));
+      if (number == 0) continue;
+      if (slot == 0) {
+        slot = number;
+        markerPos = pos;
+      } else if (number != slot) {
+        twoSlots = true;
+        break;
+      }
+    }
+    if (slot == 0 || twoSlots) continue;
+    ExtractionRule rule{slot, line.substr(0, markerPos), line.substr(markerPos + kMarkerLength)};
+    // An empty prefix or suffix is never found in a spot line.
+    if (rule.prefix.empty() || rule.suffix.empty()) continue;
+    rules.push_back(std::move(rule));
+  }
+  return rules;
+}
+
+SpotFields ExtractSlots(std::string_view spotLine, const std::vector<ExtractionRule>& rules) {
+  SpotFields fields;
+  for (const ExtractionRule& rule : rules) {
+    size_t prefixPos = spotLine.find(rule.prefix);
+    size_t suffixPos = spotLine.find(rule.suffix);
+    if (prefixPos == std::string_view::npos || suffixPos == std::string_view::npos || prefixPos >= suffixPos) continue;
+    // Walk the prefix forward, one occurrence after the other, while another one lies wholly
+    // between the end of the current one and the suffix: "<td>a<td>b</td>" with the line
+    // "<td>$#04</td>" gives "b", not "a<td>b".
+    size_t valueStart = prefixPos + rule.prefix.size();
+    while (valueStart < suffixPos) {
+      size_t next = spotLine.substr(valueStart, suffixPos - valueStart).find(rule.prefix);
+      if (next == std::string_view::npos) break;
+      valueStart += next + rule.prefix.size();
+    }
+    std::string& slot = fields.Slot(rule.slot);
+    if (!slot.empty()) slot.push_back(' ');
+    // The prefix may overlap the suffix ("<a>" before "a>"); the value is then empty.
+    if (valueStart < suffixPos) slot.append(spotLine.substr(valueStart, suffixPos - valueStart));
+  }
+  return fields;
+}
+
+void ApplyQuestionMarks(SpotFields& fields, const FieldRoles& roles) {
+  const std::array<int, 6> questionable = {roles.time, roles.call, roles.frequency, roles.mode, roles.code, roles.qth};
+  bool dateSeen = false;
+  for (int number = 1; number <= kSlotCount; ++number) {
+    if (number == roles.date && !fields.Slot(number).empty()) dateSeen = true;
+    if (!dateSeen || !fields.Slot(number).empty()) continue;
+    if (std::find(questionable.begin(), questionable.end(), number) != questionable.end()) fields.Slot(number) = "?";
+  }
+}
+
+CurrentSpotFields CurrentSpot(const SpotFields& fields, const FieldRoles& roles) {
+  return {fields.Slot(roles.call), fields.Slot(roles.frequency), fields.Slot(roles.mode), fields.Slot(roles.code)};
+}
+
+}  // namespace tarnwick

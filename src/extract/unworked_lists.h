@@ -1,0 +1,81 @@
+#pragma once
+// The unworked lists List1..List3: wanted stations or conditions, one entry per line.
+//
+// An entry is a line of words separated by half-width spaces; blanks at both ends are ignored
+// and a blank line is no entry. An entry matches a spot's SearchText when every one of its
+// words occurs somewhere in it as a substring (an AND search), so the entry "ja1 cw" matches
+// "JA1ABC 7025.0 CW" in any order, and a call-sign prefix finds every call that begins with it.
+// Only ASCII letters are folded: a full-width "Ａ" finds only "Ａ". An entry whose first
+// character is "*" is switched off and never matches.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tarnwick {
+
+// The lines of one list memo (Memo_List1..Memo_List3), one entry per line.
+using UnworkedList = std::vector<std::string>;
+
+// True when an entry of `list` matches `searchText`. An empty search text, or one of
+// blanks only, matches nothing.
+bool MatchList(const UnworkedList& list, std::string_view searchText);
+
+// Lists cut into entries and words once, for matching every spot of a page against them.
+//
+// A list may hold thousands of entries, and a pass asks all three lists about every spot, so
+// the search text is not searched once per word. Instead each position of the search text is
+// looked up in the table of all list words, for those word lengths that occur (and begin with
+// the byte at that position); what a spot costs then grows with its search text, not with the
+// lists. Only the entries keyed by a word that occurs are then checked word by word.
+//
+// Matches keeps its scratch state in the object; one matcher serves one pass on one thread.
+class UnworkedListMatcher {
+ public:
+  // Adds a list; its number is the index of its answer in Matches.
+  void AddList(const UnworkedList& list);
+
+  // For each added list, in order: whether one of its entries matches `searchText`.
+  std::vector<bool> Matches(std::string_view searchText);
+
+ private:
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  using WordId = uint32_t;
+  struct List {
+    std::vector<std::vector<WordId>> entries;
+    // Entries by their first word: an entry can only match when that word occurs.
+    std::unordered_map<WordId, std::vector<uint32_t>> entriesByFirstWord;
+  };
+
+  WordId IdOf(const std::string& foldedWord);
+  bool Present(WordId id) const { return seenInSpot_[id] == spotStamp_; }
+
+  std::unordered_map<std::string, WordId, TextHash, std::equal_to<>> wordIds_;
+  // The word lengths, ascending and without repeats, of the words beginning with each byte.
+  std::array<std::vector<uint32_t>, 256> lengthsByFirstByte_;
+  std::vector<List> lists_;
+
+  // seenInSpot_[word] == spotStamp_: the word occurs in the search text of the current spot.
+  std::vector<uint32_t> seenInSpot_;
+  std::vector<WordId> presentWords_;
+  uint32_t spotStamp_ = 0;
+};
+
+// The form in which a search text is compared: blanks trimmed, ASCII letters lower-cased.
+std::string FoldSearchText(std::string_view searchText);
+
+// A TAB separates nothing inside a search, so lists are normalised before every cycle and when
+// a list memo is left: every TAB becomes one half-width space. Returns false, and leaves the
+// text alone, when it holds no TAB, so the memo can keep its undo history and scroll position.
+bool NormalizeList(std::string& listText);
+
+// NormalizeList on each of the three list texts; element k-1 tells whether list k changed.
+std::array<bool, 3> NormalizeLists(std::array<std::string, 3>& listTexts);
+
+}  // namespace tarnwick

@@ -1,0 +1,233 @@
+#include "extract/spot_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "extract/default_templates.h"
+#include "extract/notification_text.h"
+#include "extract/page_split.h"
+
+namespace tarnwick {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// One spot in the layout the default extraction template reads.
+std::string Spot(int number, const std::string& call, const std::string& mode = "CW",
+                 const std::string& qthName = "札幌市") {
+  return "<LineStart><!--" + std::to_string(number) +
+         "--></LineStart><Date>2024/05/01</Date><Time>12:34</Time><CallSignTo>" + call +
+         "</CallSignTo><Freq>7025.0</Freq><Mode>" + mode + "</Mode><Qth>1001</Qth><QthName>" + qthName +
+         "</QthName><Distance>10km</Distance><Comments>599</Comments><CallSignFrom>JH1XYZ</CallSignFrom>"
+         "<font title='東京都'><QthFrom>1001</QthFrom></font></LineEnd>";
+}
+
+SpotPassInput Pass(Lines spotLines, Lines list1, Lines log = {}) {
+  SpotPassInput input;
+  input.SpotLines = std::move(spotLines);
+  input.lists[0] = std::move(list1);
+  input.log = std::move(log);
+  return input;
+}
+
+// The call sign row of a logged line, enough to tell the spots of these tests apart.
+std::string CallOf(const std::string& logLine) {
+  size_t row = logLine.find("\\r\\n") + 4;
+  return logLine.substr(row + 6, logLine.find("\\r\\n", row) - row - 6);
+}
+
+Lines Calls(const Lines& logLines) {
+  Lines calls;
+  for (const std::string& line : logLines) calls.push_back(CallOf(line));
+  return calls;
+}
+
+class ScriptedFirstQso final : public FirstQsoCheck {
+ public:
+  // Answers yes for these (list, call) pairs and records every question.
+  explicit ScriptedFirstQso(std::vector<std::pair<int, std::string>> firstQsos) : firstQsos_(std::move(firstQsos)) {}
+
+  bool IsFirstQso(int list, const CurrentSpotFields& spot) override {
+    asked.emplace_back(list, spot.call, spot.frequency + " " + spot.mode + " " + spot.code);
+    return std::find(firstQsos_.begin(), firstQsos_.end(), std::make_pair(list, spot.call)) != firstQsos_.end();
+  }
+
+  std::vector<std::tuple<int, std::string, std::string>> asked;
+
+ private:
+  std::vector<std::pair<int, std::string>> firstQsos_;
+};
+
+TEST(ProcessSpotLines, FixturePageWithTheDesignedTemplates) {
+  std::ifstream file(TARNWICK_FIXTURES_DIR "/extract/two_spots.html", std::ios::binary);
+  ASSERT_TRUE(file) << "fixture missing";
+  std::stringstream page;
+  page << file.rdbuf();
+
+  SpotPassInput input;
+  input.SpotLines = SplitPage(DecodeEntities(page.str()), "<LineStart>", "</LineEnd>").SpotLines;
+  input.lists = {Lines{"*jr6", "ja1 cw"}, Lines{"那覇"}, Lines{"ja3"}};
+  SpotPassResult result = ProcessSpotLines(input);
+
+  EXPECT_FALSE(result.welcomeRemoved);
+  EXPECT_EQ(
+      result.newLogLines,
+      (Lines{
+          R"(1___101 24/05/01\r\n12:34 JA1ABC\r\n7025.0 CW\r\n1001 札幌市 120km 599 & QSL\r\nJH1XYZ＠東京都#1001\r\n\r\n)",
+          R"(_2__102 24/05/01\r\n12:40 JR6QQQ\r\n14025.0 SSB\r\n4601 那覇市 1500km <CQ>DX\r\nJA3AAA＠大阪府#2501\r\n\r\n)"}));
+  EXPECT_TRUE(result.markers.log);
+  EXPECT_EQ(result.markers.lists, (std::array<bool, 3>{true, true, false}));
+  EXPECT_EQ(result.SubjectAddition, "");
+}
+
+TEST(ProcessSpotLines, NewSpotsGoOnTopInPageOrderAndOnlyOnce) {
+  Lines oldLog = {"1___old one", "_2__old two"};
+  SpotPassInput input = Pass(
+      {Spot(1, "JA1AAA"), Spot(2, "JA1BBB"), Spot(1, "JA1AAA"), Spot(3, "JR6CCC"), Spot(4, "JA1DDD")}, {"ja1"}, oldLog);
+  SpotPassResult result = ProcessSpotLines(input);
+  EXPECT_EQ(Calls(result.newLogLines), (Lines{"JA1AAA", "JA1BBB", "JA1DDD"}));
+
+  Lines log = oldLog;
+  ApplySpotPass(result, log);
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(Calls({log.begin(), log.begin() + 3}), (Lines{"JA1AAA", "JA1BBB", "JA1DDD"}));
+  EXPECT_EQ(Lines(log.begin() + 3, log.end()), oldLog);
+
+  // The next page holds the same spots: nothing is new.
+  input.log = log;
+  EXPECT_FALSE(ProcessSpotLines(input).Logged());
+}
+
+TEST(ProcessSpotLines, TheListMarkerIsIgnoredWhenTestingForNew) {
+  SpotPassInput input = Pass({Spot(1, "JA1AAA")}, {"ja1"});
+  SpotPassResult first = ProcessSpotLines(input);
+  ASSERT_EQ(first.newLogLines.size(), 1u);
+  EXPECT_TRUE(first.newLogLines[0].starts_with("1___"));
+
+  // Later List2 claims it too; the line logged for List1 alone still counts as the same spot.
+  input.log = first.newLogLines;
+  input.lists[1] = {"cw"};
+  SpotPassResult second = ProcessSpotLines(input);
+  EXPECT_FALSE(second.Logged());
+  EXPECT_FALSE(second.markers.log);
+  EXPECT_EQ(second.markers.lists, (std::array<bool, 3>{}));
+  EXPECT_FALSE(IsNewSpot(input.log, DisplayLineOf(first.newLogLines[0])));
+
+  // Once the line has been trimmed away or the log cleared, the spot is new again.
+  input.log = {"1___another spot"};
+  SpotPassResult third = ProcessSpotLines(input);
+  ASSERT_EQ(third.newLogLines.size(), 1u);
+  EXPECT_TRUE(third.newLogLines[0].starts_with("12__"));
+  EXPECT_EQ(third.markers.lists, (std::array<bool, 3>{true, true, false}));
+}
+
+TEST(ProcessSpotLines, TheFirstLoggedSpotRemovesTheWelcomeText) {
+  Lines welcome(kWelcomeLines.begin(), kWelcomeLines.end());
+  SpotPassInput input = Pass({Spot(1, "JA1AAA"), Spot(2, "JR6BBB"), Spot(3, "JA1CCC")}, {"ja1"}, welcome);
+
+  // Nothing claimed: the welcome text stays.
+  input.lists[0] = {"jh1"};
+  SpotPassResult nothing = ProcessSpotLines(input);
+  EXPECT_FALSE(nothing.welcomeRemoved);
+  EXPECT_FALSE(nothing.Logged());
+
+  input.lists[0] = {"ja1"};
+  SpotPassResult first = ProcessSpotLines(input);
+  EXPECT_TRUE(first.welcomeRemoved);
+  // Two lines were added although the log shrinks from five lines to two.
+  EXPECT_EQ(first.newLogLines.size(), 2u);
+  Lines log = welcome;
+  ApplySpotPass(first, log);
+  EXPECT_EQ(Calls(log), (Lines{"JA1AAA", "JA1CCC"}));
+  EXPECT_FALSE(ShowsWelcomeText(log));
+
+  // Later spots clear nothing.
+  input.log = log;
+  input.lists[0] = {"jr6"};
+  SpotPassResult second = ProcessSpotLines(input);
+  EXPECT_FALSE(second.welcomeRemoved);
+  ApplySpotPass(second, log);
+  EXPECT_EQ(Calls(log), (Lines{"JR6BBB", "JA1AAA", "JA1CCC"}));
+}
+
+TEST(ProcessSpotLines, UrlEnablesAndTheFirstQsoCheck) {
+  SpotPassInput input = Pass({Spot(1, "JA1AAA"), Spot(2, "JR6BBB", "SSB")}, {});
+  input.url = 3;
+  input.listEnabled[1][2] = false;  // chkList2Url3
+  input.lists[1] = {"ja1"};
+  input.lists[2] = {"ja1"};
+  input.subjectSuffixes = {{{true, " 1'st(A)"}, {true, " 1'st(B)"}, {false, " 1'st(C)"}}};
+  ScriptedFirstQso firstQso({{1, "JR6BBB"}, {2, "JA1AAA"}});
+  SpotPassResult result = ProcessSpotLines(input, firstQso);
+
+  // List 2 is asked nothing for URL 3, not even by the first-QSO check.
+  using Asked = std::tuple<int, std::string, std::string>;
+  EXPECT_EQ(firstQso.asked, (std::vector<Asked>{{1, "JA1AAA", "7025.0 CW 1001"},
+                                                {3, "JA1AAA", "7025.0 CW 1001"},
+                                                {1, "JR6BBB", "7025.0 SSB 1001"},
+                                                {3, "JR6BBB", "7025.0 SSB 1001"}}));
+  ASSERT_EQ(result.newLogLines.size(), 2u);
+  EXPECT_TRUE(result.newLogLines[0].starts_with("__3_"));
+  EXPECT_TRUE(result.newLogLines[1].starts_with("1___"));
+  EXPECT_EQ(result.markers.lists, (std::array<bool, 3>{true, false, true}));
+  EXPECT_EQ(result.firstQsoHits, (std::array<bool, 3>{true, false, false}));
+  EXPECT_EQ(result.SubjectAddition, " 1'st(A)");
+
+  // The first-QSO spot is in the log already: nothing is logged, the suffix still comes.
+  input.log = result.newLogLines;
+  ScriptedFirstQso again({{1, "JR6BBB"}});
+  SpotPassResult repeat = ProcessSpotLines(input, again);
+  EXPECT_FALSE(repeat.Logged());
+  EXPECT_EQ(repeat.SubjectAddition, " 1'st(A)");
+
+  // Switched-off suffixes and lists without a hit add nothing; the order is list 1, 2, 3.
+  EXPECT_EQ(BuildSubjectAddition({true, false, true}, {{{true, " a"}, {true, " b"}, {true, " c"}}}), " a c");
+  EXPECT_EQ(BuildSubjectAddition({true, true, true}, {{{false, " a"}, {true, " b"}, {false, " c"}}}), " b");
+}
+
+TEST(ProcessSpotLines, NothingIsLoggedOrAskedWithoutAMarkedSlotOrAList) {
+  SpotPassInput input = Pass({Spot(1, "JA1AAA")}, {"ja1"});
+  input.bodyTemplate = "$#01 $#04 \\r\\n";
+  ScriptedFirstQso firstQso({{1, "JA1AAA"}});
+  EXPECT_FALSE(ProcessSpotLines(input, firstQso).Logged());
+  EXPECT_TRUE(firstQso.asked.empty());
+
+  for (int url : {0, 4, -1}) {
+    input = Pass({Spot(1, "JA1AAA")}, {"ja1"});
+    input.url = url;
+    EXPECT_FALSE(ProcessSpotLines(input, firstQso).Logged()) << url;
+  }
+  EXPECT_TRUE(firstQso.asked.empty());
+
+  input = Pass({Spot(1, "JA1AAA")}, {" \t ", "*ja1", ""});
+  EXPECT_FALSE(ProcessSpotLines(input).Logged());
+  input = Pass({}, {"ja1"});
+  EXPECT_FALSE(ProcessSpotLines(input).Logged());
+}
+
+TEST(ProcessSpotLines, PageOfSeveralMegabytesWithLargeLists) {
+  std::string page = "<html>";
+  for (int i = 0; i < 20'000; ++i) page += Spot(i, "JA" + std::to_string(i)) + "\r\n<tr><td>&nbsp;</td></tr>\r\n";
+  ASSERT_GT(page.size(), 5'000'000u);
+  SpotPassInput input;
+  input.SpotLines = SplitPage(DecodeEntities(page), "<LineStart>", "</LineEnd>").SpotLines;
+  for (int k = 0; k < 3; ++k) {
+    for (int i = 0; i < 10'000; ++i) input.lists[k].push_back("jh" + std::to_string(i) + " ft8");
+  }
+  input.lists[2].push_back("ja1 cw");
+  input.log = {"1___one old line"};
+  SpotPassResult result = ProcessSpotLines(input);
+  // JA1, JA10..JA19, JA100..JA199, JA1000..JA1999, JA10000..JA19999.
+  EXPECT_EQ(result.newLogLines.size(), 11'111u);
+  EXPECT_EQ(CallOf(result.newLogLines.front()), "JA1");
+  EXPECT_EQ(CallOf(result.newLogLines.back()), "JA19999");
+}
+
+}  // namespace
+}  // namespace tarnwick
