@@ -19,11 +19,11 @@ constexpr size_t kMarkerLength = 4;
 const std::string& SpotFields::Slot(int number) const {
   static const std::string kNoSlot;
   if (number < 1 || number > kSlotCount) return kNoSlot;
-  return slots[static_cast<size_t>(number - 1)];
+  return slotTexts[static_cast<size_t>(number - 1)];
 }
 
 std::string& SpotFields::Slot(int number) {
-  return slots.at(static_cast<size_t>(number - 1));
+  return slotTexts.at(static_cast<size_t>(number - 1));
 }
 
 int SlotMarkerAt(std::string_view text) {

@@ -18,7 +18,7 @@ inline constexpr int kSlotCount = 20;
 
 // The twenty slot texts of one spot, all empty before its extraction.
 struct SpotFields {
-  std::array<std::string, kSlotCount> slots;
+  std::array<std::string, kSlotCount> slotTexts;  // not "slots": Qt defines that word as a macro
 
   // The text of slot "$#NN" for NN = number; empty for a number outside 1..20, so that a role
   // pointing nowhere reads as an empty field instead of failing.
