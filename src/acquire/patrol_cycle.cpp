@@ -1,0 +1,119 @@
+#include "acquire/patrol_cycle.h"
+
+#include <QTimer>
+
+#include "acquire/fetch_worker.h"
+#include "extract/page_split.h"
+
+namespace tarnwick {
+
+PatrolRunner::PatrolRunner(PatrolCycleHost& host, TMyThread1& worker, QObject* parent)
+    : QObject(parent), host_(host), worker_(worker) {
+  connect(&worker_, &TMyThread1::FetchFinished, this, &PatrolRunner::OnFetchFinished);
+}
+
+PatrolRunner::~PatrolRunner() = default;
+
+void PatrolRunner::RequestCycle(int n, std::function<void()> done) {
+  if (n < 1 || n > 3) return;
+  queue_.push_back({n, std::move(done)});
+  if (!Busy()) StartNext();
+}
+
+void PatrolRunner::RequestPatrol(std::function<void()> done) {
+  queue_.push_back({0, std::move(done)});
+  if (!Busy()) StartNext();
+}
+
+void PatrolRunner::StartNext() {
+  while (!Busy() && !queue_.empty()) {
+    running_ = std::make_unique<Running>();
+    running_->request = std::move(queue_.front());
+    queue_.pop_front();
+    if (running_->request.url != 0) {
+      running_->urls = {running_->request.url};
+    } else {
+      for (int n = 1; n <= 3; ++n) {
+        if (host_.UrlPatrolEnabled(n)) running_->urls.push_back(n);
+      }
+      batchPatrol_ = true;
+    }
+    if (running_->urls.empty()) {
+      FinishRunning();
+      continue;
+    }
+    StartCycle(running_->urls.front());
+  }
+}
+
+void PatrolRunner::StartCycle(int n) {
+  running_->urls.erase(running_->urls.begin());
+  running_->currentUrl = n;
+  autoPatrolArmed_ = false;
+  host_.SetCheckButtonEnabled(n, false);
+  host_.ResetPatrolProgress();
+  host_.NormalizeLists();
+  worker_.StartFetch(host_.UrlText(n));
+}
+
+void PatrolRunner::OnFetchFinished() {
+  if (!running_ || running_->currentUrl == 0) return;
+  // A failed fetch is an empty page: it finds no spot lines and ends the cycle normally.
+  std::string page = worker_.Status() == TMyThread1::kStatusAnswered ? worker_.Response() : std::string();
+  SplitPageResult split = SplitPage(DecodeEntities(page), host_.StartWord(), host_.EndWord());
+  SpotPassInput input = host_.SpotPassInputFor(running_->currentUrl);
+  input.url = running_->currentUrl;
+  input.SpotLines = std::move(split.SpotLines);
+  SpotPassResult result = ProcessSpotLines(input, firstQso_ ? *firstQso_ : noFirstQso_);
+  running_->subjectSuffixes = input.subjectSuffixes;
+  if (result.Logged() || result.welcomeRemoved) host_.ApplySpotPass(result);
+  FinishCycle(result);
+}
+
+void PatrolRunner::FinishCycle(const SpotPassResult& result) {
+  const int n = running_->currentUrl;
+  if (batchPatrol_) {
+    // The scheduler raises the alerts once for the whole patrol: the lines of later cycles
+    // stand above those of earlier ones in the log.
+    running_->newLines.insert(running_->newLines.begin(), result.newLogLines.begin(), result.newLogLines.end());
+    for (size_t k = 0; k < 3; ++k) running_->firstQsoHits[k] = running_->firstQsoHits[k] || result.firstQsoHits[k];
+  } else if (result.Logged()) {
+    RaiseAlerts(result.newLogLines, result.SubjectAddition);
+  }
+  host_.SetCheckButtonEnabled(n, true);
+  // Armed exactly when an interval is chosen now, so an interval picked during the cycle counts.
+  autoPatrolArmed_ = host_.IntervalChosen();
+  running_->currentUrl = 0;
+  emit cycleFinished(n, static_cast<int>(result.newLogLines.size()));
+
+  if (!running_->urls.empty()) {
+    StartCycle(running_->urls.front());
+    return;
+  }
+  FinishRunning();
+  // Later requests start from the event loop, after the callers of this one have been told.
+  if (!queue_.empty()) QTimer::singleShot(0, this, &PatrolRunner::StartNext);
+}
+
+void PatrolRunner::FinishRunning() {
+  std::unique_ptr<Running> finished = std::move(running_);
+  const bool patrol = finished->request.url == 0;
+  if (patrol) {
+    batchPatrol_ = false;
+    for (int n = 1; n <= 3; ++n) host_.SetCheckButtonEnabled(n, true);
+    if (!finished->newLines.empty()) {
+      RaiseAlerts(finished->newLines, BuildSubjectAddition(finished->firstQsoHits, finished->subjectSuffixes));
+    }
+  }
+  if (finished->request.done) finished->request.done();
+  if (patrol) emit patrolFinished(static_cast<int>(finished->newLines.size()));
+}
+
+void PatrolRunner::RaiseAlerts(const std::vector<std::string>& newLines, const std::string& subjectAddition) {
+  newLineCount_ = static_cast<int>(newLines.size());
+  if (host_.AlertEnabled()) host_.PlayAlertSound();
+  if (host_.MailEnabled()) host_.SendAlertMail(newLines, subjectAddition);
+  host_.TrimLogAndRefreshViews();
+}
+
+}  // namespace tarnwick

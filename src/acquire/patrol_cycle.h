@@ -1,0 +1,128 @@
+#pragma once
+// The patrol runner: one patrol cycle (fetch one URL, split the page, run the spot pass, raise
+// the alerts) and the scheduled patrol (the cycles of URL 1, 2, 3 with one set of alerts).
+//
+// Lives on the user-interface thread; the only other thread is the fetch worker, reached through
+// TMyThread1's request and its FetchFinished signal. A cycle is an event-driven continuation:
+//   start (button off, lists normalised, fetch requested) -> FetchFinished -> spot pass -> alerts
+//   -> end (button on, armed state settled)
+// and returns to the event loop while the page is fetched, so the window, the timers and the
+// telnet server keep working.
+//
+// One runner owns "a cycle or a patrol is running". Every request for a cycle or a patrol that
+// arrives meanwhile (a check-URL button, the scheduler, a telnet command) waits in a first-in,
+// first-out queue and runs, with its own alerts, once the running work has ended: there is one
+// fetch request and one pair of page line lists, and a running cycle must not be disturbed.
+#include <QObject>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "extract/first_qso_check.h"
+#include "extract/spot_pass.h"
+
+namespace tarnwick {
+
+class TMyThread1;
+
+// What a cycle reads from and does to the main window; TForm1 implements it with its controls.
+class PatrolCycleHost {
+ public:
+  virtual ~PatrolCycleHost() = default;
+  // The text of edtURLn exactly as typed.
+  virtual std::string UrlText(int n) const = 0;
+  // chkURLn: URL n takes part in a scheduled patrol.
+  virtual bool UrlPatrolEnabled(int n) const = 0;
+  virtual std::string StartWord() const = 0;
+  virtual std::string EndWord() const = 0;
+  // btnChkUrln.
+  virtual void SetCheckButtonEnabled(int n, bool enabled) = 0;
+  // PatrolTicks and ProgressBar1 back to 0: the next interval counts from this cycle.
+  virtual void ResetPatrolProgress() = 0;
+  // TABs of the three list memos turned into spaces.
+  virtual void NormalizeLists() = 0;
+  // Templates, roles, lists, enables and log lines for a pass over the spots of URL n.
+  virtual SpotPassInput SpotPassInputFor(int n) const = 0;
+  // Puts the pass's lines on top of Memo_Log (clearing the welcome text first when the pass
+  // says so) and lights its markers.
+  virtual void ApplySpotPass(const SpotPassResult& result) = 0;
+  virtual bool AlertEnabled() const = 0;  // chkAlert
+  virtual bool MailEnabled() const = 0;   // chkMail
+  virtual void PlayAlertSound() = 0;
+  // The new log lines, top first, and the first-QSO addition of the subject.
+  virtual void SendAlertMail(const std::vector<std::string>& newLines, const std::string& subjectAddition) = 0;
+  // Memo_Log cut to its newest 200 lines, scrolled to the top, the derived views rebuilt.
+  virtual void TrimLogAndRefreshViews() = 0;
+  // An interval button other than "Off" is selected.
+  virtual bool IntervalChosen() const = 0;
+};
+
+class PatrolRunner : public QObject {
+  Q_OBJECT
+ public:
+  PatrolRunner(PatrolCycleHost& host, TMyThread1& worker, QObject* parent = nullptr);
+  ~PatrolRunner() override;
+
+  // One cycle of URL n (1..3) with its own alerts; `done` runs when it has ended.
+  void RequestCycle(int n, std::function<void()> done = {});
+  // A scheduled patrol: the cycles of every URL whose patrol box is ticked, in the order 1, 2, 3,
+  // then one sound, one mail, one trim and one refresh for all their new lines.
+  void RequestPatrol(std::function<void()> done = {});
+
+  // A cycle or a patrol is running.
+  bool Busy() const { return running_ != nullptr; }
+  size_t QueuedRequests() const { return queue_.size(); }
+
+  // Set by the interval buttons; a cycle clears it while it runs (the scheduler does not count
+  // meanwhile) and at its end it is armed exactly when an interval is chosen.
+  bool AutoPatrolArmed() const { return autoPatrolArmed_; }
+  void SetAutoPatrolArmed(bool armed) { autoPatrolArmed_ = armed; }
+  // True only while a scheduled patrol runs its cycles.
+  bool BatchPatrol() const { return batchPatrol_; }
+
+  // The logbook's first-QSO answer; none attached answers "no".
+  void SetFirstQsoCheck(FirstQsoCheck* check) { firstQso_ = check; }
+
+  // What the last cycle or patrol that logged something handed to the mail.
+  int NewLineCount() const { return newLineCount_; }
+
+ signals:
+  void cycleFinished(int n, int newLines);
+  void patrolFinished(int newLines);
+
+ private:
+  struct Request {
+    int url = 0;  // 1..3 for a cycle, 0 for a patrol
+    std::function<void()> done;
+  };
+  struct Running {
+    Request request;
+    std::vector<int> urls;  // still to fetch
+    int currentUrl = 0;
+    // Patrol totals: all new lines (top first) and the lists with a first-QSO hit in any cycle.
+    std::vector<std::string> newLines;
+    std::array<bool, 3> firstQsoHits = {};
+    std::array<SubjectSuffix, 3> subjectSuffixes;
+  };
+
+  void StartNext();
+  void StartCycle(int n);
+  void OnFetchFinished();
+  void FinishCycle(const SpotPassResult& result);
+  void FinishRunning();
+  void RaiseAlerts(const std::vector<std::string>& newLines, const std::string& subjectAddition);
+
+  PatrolCycleHost& host_;
+  TMyThread1& worker_;
+  NoFirstQsoCheck noFirstQso_;
+  FirstQsoCheck* firstQso_ = nullptr;
+  std::deque<Request> queue_;
+  std::unique_ptr<Running> running_;
+  bool autoPatrolArmed_ = false;
+  bool batchPatrol_ = false;
+  int newLineCount_ = 0;
+};
+
+}  // namespace tarnwick

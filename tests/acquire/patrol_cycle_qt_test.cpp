@@ -1,0 +1,258 @@
+// The patrol runner against a real local HTTP server, with the window replaced by a small host
+// that keeps the log as lines and records what the runner asked of it.
+#include "acquire/patrol_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "acquire/fetch_test_support.h"
+#include "acquire/fetch_worker.h"
+#include "app/settings.h"
+#include "text/text_utils.h"
+
+namespace tarnwick {
+namespace {
+
+using test::HttpResponse;
+using test::LocalHttpServer;
+using test::WaitUntil;
+
+QByteArray Spot(const char* call, const char* freq, const char* mode, const char* qthName) {
+  return QByteArray("<tr><td><LineStart><!--1--></LineStart><Date>2025/05/18</Date><Time>09:40</Time>"
+                    "<CallSignTo><a href='x' > ") +
+         call + "</a></CallSignTo><Freq>" + freq + "</Freq><Mode>" + mode + "</Mode><Qth>100104</Qth><QthName>" +
+         qthName + "</QthName><Distance>5</Distance><Comments>CQ</Comments><CallSignFrom><a href='y' > JA9MAT" +
+         "</a></CallSignFrom><font title='富山市'><QthFrom>2801</QthFrom></font></LineEnd></td></tr>\r\n";
+}
+
+QByteArray Page(std::initializer_list<QByteArray> spots) {
+  QByteArray page = "<html><body><table>\r\n";
+  for (const QByteArray& spot : spots) page += spot;
+  return HttpResponse(200, page + "</table></body></html>");
+}
+
+std::vector<std::string> TemplateLines() {
+  Settings defaults;
+  std::string text = MigrateExtractionTemplate(defaults.extractionTemplate);
+  std::vector<std::string> lines;
+  for (size_t start = 0;;) {
+    size_t end = text.find("\r\n", start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 2;
+  }
+}
+
+class FakeWindow : public PatrolCycleHost {
+ public:
+  std::array<std::string, 3> urls;
+  std::array<bool, 3> patrolUrl = {false, false, false};
+  std::array<bool, 3> buttonEnabled = {true, true, true};
+  std::array<UnworkedList, 3> lists;
+  std::vector<std::string> log;
+  bool alert = true;
+  bool mail = true;
+  bool interval = false;
+  int sounds = 0;
+  int refreshes = 0;
+  int progressResets = 0;
+  int normalizations = 0;
+  std::vector<std::vector<std::string>> mails;
+  std::vector<std::string> subjects;
+  std::vector<std::string> events;  // button switches and spot passes, in order
+  std::function<void()> duringPass;
+
+  std::string UrlText(int n) const override { return urls[n - 1]; }
+  bool UrlPatrolEnabled(int n) const override { return patrolUrl[n - 1]; }
+  std::string StartWord() const override { return "<LineStart>"; }
+  std::string EndWord() const override { return "</LineEnd>"; }
+  void SetCheckButtonEnabled(int n, bool enabled) override {
+    buttonEnabled[n - 1] = enabled;
+    events.push_back((enabled ? "on" : "off") + std::to_string(n));
+  }
+  void ResetPatrolProgress() override { ++progressResets; }
+  void NormalizeLists() override { ++normalizations; }
+  SpotPassInput SpotPassInputFor(int n) const override {
+    auto* self = const_cast<FakeWindow*>(this);
+    self->events.push_back("pass" + std::to_string(n));
+    if (duringPass) duringPass();
+    SpotPassInput input;
+    input.extractionTemplate = TemplateLines();
+    input.lists = lists;
+    input.log = log;
+    input.subjectSuffixes = {SubjectSuffix{true, " 1'st(A)"}, SubjectSuffix{true, " 1'st(B)"}, SubjectSuffix{}};
+    return input;
+  }
+  void ApplySpotPass(const SpotPassResult& result) override { tarnwick::ApplySpotPass(result, log); }
+  bool AlertEnabled() const override { return alert; }
+  bool MailEnabled() const override { return mail; }
+  void PlayAlertSound() override { ++sounds; }
+  void SendAlertMail(const std::vector<std::string>& lines, const std::string& subject) override {
+    mails.push_back(lines);
+    subjects.push_back(subject);
+  }
+  void TrimLogAndRefreshViews() override {
+    if (log.size() > 200) log.resize(200);
+    ++refreshes;
+  }
+  bool IntervalChosen() const override { return interval; }
+};
+
+class PatrolCycle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server.Answer("/cw7", Page({Spot("JA1AAA", "7,010.0", "CW", "新宿区"), Spot("JA2BBB", "7,020.0", "CW", "名古屋市"),
+                                Spot("JA3CCC", "7,030.0", "SSB", "大阪市"), Spot("JA4DDD", "7,040.0", "CW", "広島市")}));
+    server.Answer("/latest", Page({Spot("JA8EEE", "14,010.0", "CW", "札幌市")}));
+    server.Answer("/empty", HttpResponse(200, "<html>no spots today</html>"));
+    window.urls = {server.Url("/cw7"), server.Url("/empty"), server.Url("/latest")};
+    window.lists[0] = {"cw"};  // every CW spot
+    window.lists[1] = {"ja8"};
+  }
+  bool RunCycle(int n) {
+    bool done = false;
+    runner.RequestCycle(n, [&] { done = true; });
+    return WaitUntil([&] { return done; });
+  }
+
+  LocalHttpServer server;
+  FakeWindow window;
+  TMyThread1 worker;
+  PatrolRunner runner{window, worker};
+};
+
+TEST_F(PatrolCycle, ACycleLogsTheWantedSpotsInPageOrderAndRaisesItsAlerts) {
+  window.log = {"_1__ 1 25/05/17 older line"};
+  ASSERT_TRUE(RunCycle(1));
+  EXPECT_EQ(window.events, (std::vector<std::string>{"off1", "pass1", "on1"}));
+  ASSERT_EQ(window.log.size(), 4u);
+  EXPECT_TRUE(window.log[0].starts_with("1___") && window.log[0].find("JA1AAA") != std::string::npos);
+  EXPECT_NE(window.log[1].find("JA2BBB"), std::string::npos);
+  EXPECT_NE(window.log[2].find("JA4DDD"), std::string::npos);
+  EXPECT_EQ(window.sounds, 1);
+  ASSERT_EQ(window.mails.size(), 1u);
+  EXPECT_EQ(window.mails[0], std::vector<std::string>(window.log.begin(), window.log.begin() + 3));
+  EXPECT_EQ(runner.NewLineCount(), 3);
+  EXPECT_EQ(window.refreshes, 1);
+  EXPECT_EQ(window.progressResets, 1);
+  EXPECT_EQ(window.normalizations, 1);
+
+  // The same page again holds nothing new: no alerts, no refresh.
+  ASSERT_TRUE(RunCycle(1));
+  EXPECT_EQ(window.log.size(), 4u);
+  EXPECT_EQ(window.sounds, 1);
+  EXPECT_EQ(window.refreshes, 1);
+}
+
+TEST_F(PatrolCycle, NothingToLogMeansNoAlertAndNoRefresh) {
+  window.log = {"_1__ kept"};
+  ASSERT_TRUE(RunCycle(2));  // a page without a start word
+  window.urls[0] = "http://127.0.0.1:1/unreachable";
+  ASSERT_TRUE(RunCycle(1));
+  window.urls[0] = "";
+  ASSERT_TRUE(RunCycle(1));
+  EXPECT_EQ(window.log, std::vector<std::string>{"_1__ kept"});
+  EXPECT_EQ(window.sounds, 0);
+  EXPECT_TRUE(window.mails.empty());
+  EXPECT_EQ(window.refreshes, 0);
+  EXPECT_EQ(window.buttonEnabled, (std::array<bool, 3>{true, true, true}));
+}
+
+TEST_F(PatrolCycle, TheWelcomeTextDoesNotSwallowNewLinesOfTheMail) {
+  window.log.assign(kWelcomeLines.begin(), kWelcomeLines.end());
+  ASSERT_TRUE(RunCycle(1));
+  EXPECT_EQ(window.log.size(), 3u);
+  ASSERT_EQ(window.mails.size(), 1u);
+  EXPECT_EQ(window.mails[0].size(), 3u);
+  EXPECT_EQ(window.refreshes, 1);
+}
+
+TEST_F(PatrolCycle, TheLogIsTrimmedToItsNewest200Lines) {
+  for (int i = 0; i < 198; ++i) window.log.push_back("_1__ old " + std::to_string(i));
+  ASSERT_TRUE(RunCycle(1));
+  ASSERT_EQ(window.log.size(), 200u);
+  EXPECT_NE(window.log[0].find("JA1AAA"), std::string::npos);
+  EXPECT_EQ(window.log[199], "_1__ old 196");
+}
+
+TEST_F(PatrolCycle, AlertSwitchesAreIndependent) {
+  window.mail = false;
+  ASSERT_TRUE(RunCycle(1));
+  EXPECT_EQ(window.sounds, 1);
+  EXPECT_TRUE(window.mails.empty());
+}
+
+TEST_F(PatrolCycle, RequestsDuringACycleWaitTheirTurnAndKeepTheirOwnAlerts) {
+  std::vector<int> finished;
+  QObject::connect(&runner, &PatrolRunner::cycleFinished, [&](int n, int) { finished.push_back(n); });
+  bool lastDone = false;
+  runner.RequestCycle(1);
+  runner.RequestCycle(3);
+  runner.RequestCycle(1, [&] { lastDone = true; });
+  EXPECT_TRUE(runner.Busy());
+  EXPECT_EQ(runner.QueuedRequests(), 2u);
+  ASSERT_TRUE(WaitUntil([&] { return lastDone; }));
+  EXPECT_EQ(finished, (std::vector<int>{1, 3, 1}));
+  EXPECT_EQ(window.sounds, 2);
+  EXPECT_EQ(window.mails.size(), 2u);
+  EXPECT_EQ(server.RequestCount("/cw7"), 2);
+}
+
+TEST_F(PatrolCycle, APatrolRaisesOneSetOfAlertsForAllItsCycles) {
+  window.patrolUrl = {true, true, true};
+  bool done = false;
+  bool batchDuringCycles = true;
+  window.duringPass = [&] { batchDuringCycles = batchDuringCycles && runner.BatchPatrol(); };
+  runner.RequestPatrol([&] { done = true; });
+  ASSERT_TRUE(WaitUntil([&] { return done; }));
+  EXPECT_TRUE(batchDuringCycles);
+  EXPECT_FALSE(runner.BatchPatrol());
+  EXPECT_EQ(window.sounds, 1);
+  EXPECT_EQ(window.refreshes, 1);
+  ASSERT_EQ(window.mails.size(), 1u);
+  // URL 3's spot was logged last and stands on top, as in the log.
+  ASSERT_EQ(window.mails[0].size(), 4u);
+  EXPECT_EQ(window.mails[0], std::vector<std::string>(window.log.begin(), window.log.begin() + 4));
+  EXPECT_NE(window.mails[0][0].find("JA8EEE"), std::string::npos);
+  EXPECT_EQ(runner.NewLineCount(), 4);
+  EXPECT_EQ(window.events, (std::vector<std::string>{"off1", "pass1", "on1", "off2", "pass2", "on2", "off3", "pass3",
+                                                     "on3", "on1", "on2", "on3"}));
+}
+
+// A logbook that has never seen JA1AAA for list 1 nor JA8EEE for list 2.
+class FakeLogbook : public FirstQsoCheck {
+ public:
+  bool IsFirstQso(int list, const CurrentSpotFields& spot) override {
+    return (list == 1 && spot.call == "JA1AAA") || (list == 2 && spot.call == "JA8EEE");
+  }
+};
+
+TEST_F(PatrolCycle, ThePatrolSubjectJoinsTheFirstQsoHitsOfEveryCycle) {
+  FakeLogbook logbook;
+  runner.SetFirstQsoCheck(&logbook);
+  window.patrolUrl = {true, false, true};
+  bool done = false;
+  runner.RequestPatrol([&] { done = true; });
+  ASSERT_TRUE(WaitUntil([&] { return done; }));
+  ASSERT_EQ(window.subjects.size(), 1u);
+  EXPECT_EQ(window.subjects[0], " 1'st(A) 1'st(B)");
+}
+
+TEST_F(PatrolCycle, AtTheEndOfACycleTheSchedulerIsArmedExactlyWhenAnIntervalIsChosen) {
+  runner.SetAutoPatrolArmed(true);
+  bool armedDuringCycle = true;
+  window.duringPass = [&] {
+    armedDuringCycle = runner.AutoPatrolArmed();
+    window.interval = true;  // the user picks an interval while the cycle runs
+  };
+  ASSERT_TRUE(RunCycle(2));
+  EXPECT_FALSE(armedDuringCycle);
+  EXPECT_TRUE(runner.AutoPatrolArmed());
+  window.duringPass = [&] { window.interval = false; };
+  ASSERT_TRUE(RunCycle(2));
+  EXPECT_FALSE(runner.AutoPatrolArmed());
+}
+
+}  // namespace
+}  // namespace tarnwick
