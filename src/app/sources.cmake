@@ -9,3 +9,4 @@ list(APPEND TARNWICK_APP_SOURCES
   app/main_window.cpp
   app/main_window.ui)
 list(APPEND TARNWICK_CORE_SOURCES app/settings.cpp)
+list(APPEND TARNWICK_CORE_SOURCES app/spot_pass_settings.cpp)

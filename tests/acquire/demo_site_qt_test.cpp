@@ -12,6 +12,10 @@
 #include "acquire/fetch_test_support.h"
 #include "acquire/fetch_worker.h"
 #include "app/ini_file.h"
+#include "app/settings.h"
+#include "app/spot_pass_settings.h"
+#include "extract/page_split.h"
+#include "extract/spot_pass.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
@@ -20,45 +24,9 @@ namespace {
 using test::Fetch;
 using test::Outcome;
 
-// The fields of the default extraction template as it stands after loading (call signs in
-// links): the text before and after each value in a spot line.
-constexpr std::pair<std::string_view, std::string_view> kTemplateFields[] = {
-    {"<LineStart><!--", "--></LineStart>"},
-    {"<Date>20", "</Date>"},
-    {"<Time>", "</Time>"},
-    {" > ", "</a></CallSignTo>"},
-    {"<Freq>", "</Freq>"},
-    {"<Mode>", "</Mode>"},
-    {"<Qth>", "</Qth>"},
-    {"<QthName>", "</QthName>"},
-    {"<Distance>", "</Distance>"},
-    {"<Comments>", "</Comments>"},
-    {" > ", "</a></CallSignFrom>"},
-    {"<font title='", "'><QthFrom>"},
-    {"<QthFrom>", "</QthFrom>"},
-};
-
 // The page joined into one line and cut from each start word through the next end word.
 std::vector<std::string> SpotLines(const std::string& page) {
-  const std::string flat = ReplaceAll(ReplaceAll(page, "\r", ""), "\n", "");
-  std::vector<std::string> spots;
-  for (size_t start = flat.find("<LineStart>"); start != std::string::npos;) {
-    const size_t end = flat.find("</LineEnd>", start);
-    if (end == std::string::npos) break;
-    spots.push_back(flat.substr(start, end + 10 - start));
-    start = flat.find("<LineStart>", end);
-  }
-  return spots;
-}
-
-// The value between the first occurrence of the field's closing text and the nearest opening
-// text before it; empty when the field is missing.
-std::string FieldValue(const std::string& spot, std::string_view before, std::string_view after) {
-  const size_t close = spot.find(after);
-  if (close == std::string::npos) return {};
-  const size_t open = spot.rfind(before, close - std::min(close, before.size()));
-  if (open == std::string::npos) return {};
-  return spot.substr(open + before.size(), close - open - before.size());
+  return SplitPage(DecodeEntities(page), "<LineStart>", "</LineEnd>").SpotLines;
 }
 
 class DemoSiteTest : public ::testing::Test {
@@ -70,6 +38,7 @@ class DemoSiteTest : public ::testing::Test {
     sourceDir_ = source.toStdString();
     server_.setProgram("/usr/bin/python3");
     server_.setArguments({source + "/demo/demo_server.py", "--port", "0", "--quiet"});
+    if (staticPages_) server_.setArguments(server_.arguments() << "--static");
     server_.start();
     ASSERT_TRUE(server_.waitForStarted(10000));
     ASSERT_TRUE(server_.waitForReadyRead(20000)) << server_.readAllStandardError().toStdString();
@@ -92,34 +61,51 @@ class DemoSiteTest : public ::testing::Test {
     return address_ + url.substr(std::min(url.size(), fixedSite.size()));
   }
 
+  bool staticPages_ = false;
   std::string sourceDir_;
   std::string address_;
   QProcess server_;
 };
 
-TEST_F(DemoSiteTest, SettingsPointAtPagesWhoseSpotsHoldEveryTemplateField) {
-  const IniFile settings = IniFile::Load(sourceDir_ + "/demo/tarnwick-demo.ini");
-  ASSERT_TRUE(settings.Exists());
+class StaticDemoSiteTest : public DemoSiteTest {
+ protected:
+  void SetUp() override {
+    staticPages_ = true;
+    DemoSiteTest::SetUp();
+  }
+};
+
+// The demo settings loaded as the program loads them, every page fetched by the real worker and
+// run through the real spot pass: the lists of the demo claim the spots they were written for.
+TEST_F(StaticDemoSiteTest, TheDemoSettingsLogTheWantedSpotsOfEveryPage) {
+  Settings settings;
+  auto protection = platform::MakeKeyFileSecretProtection("/nonexistent/secret.key");
+  LoadSettings(IniFile::Load(sourceDir_ + "/demo/tarnwick-demo.ini"), settings, *protection);
   TMyThread1 worker;
-  for (const char* key : {"Url1", "Url2", "Url3"}) {
-    SCOPED_TRACE(key);
-    EXPECT_TRUE(settings.ReadBool("Inet", std::string("ChkURL") + key[3], false));
-    const Outcome page = Fetch(worker, Served(settings.ReadString("Inet", key, "")));
+  std::vector<std::string> log(kWelcomeLines.begin(), kWelcomeLines.end());
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_TRUE(settings.patrolUrl[n - 1]);
+    const Outcome page = Fetch(worker, Served(settings.urls[n - 1]));
     ASSERT_EQ(page.status, TMyThread1::kStatusAnswered);
-    const std::vector<std::string> spots = SpotLines(page.response);
-    EXPECT_GE(spots.size(), 5u);
-    for (const std::string& spot : spots) {
-      for (const auto& [before, after] : kTemplateFields) {
-        const std::string value = FieldValue(spot, before, after);
-        EXPECT_FALSE(value.empty()) << before << "…" << after << " in " << spot;
-        EXPECT_EQ(value.find('<'), std::string::npos) << value;
-      }
-    }
+    SpotPassInput input = SpotPassInputFromSettings(settings, n, log);
+    input.SpotLines = SpotLines(page.response);
+    EXPECT_GE(input.SpotLines.size(), 5u);
+    ApplySpotPass(ProcessSpotLines(input), log);
   }
-  // The lists are read as the long texts they are, with their typed line breaks undone later.
-  for (const char* section : {"List1", "List2", "List3"}) {
-    EXPECT_NE(settings.Read(section, "List", settings.FileLength()).value_or(""), "") << section;
-  }
+  auto logged = [&](const std::string& call, const std::string& marker) {
+    return std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+      return line.starts_with(marker) && line.find(" " + call + "\\r\\n") != std::string::npos;
+    });
+  };
+  EXPECT_EQ(logged("JA6HQE", "1___"), 1);
+  EXPECT_EQ(logged("8J3EXPO", "1___"), 1);
+  EXPECT_EQ(logged("JA8RBC", "_2__"), 1);
+  EXPECT_EQ(logged("JH8BOE", "_2__"), 1);
+  EXPECT_EQ(logged("JD1BMM", "_2__"), 1);
+  EXPECT_EQ(logged("JA0QRP", "__3_"), 1);
+  EXPECT_EQ(logged("JS6TWX", "__3_"), 1);
+  EXPECT_FALSE(ShowsWelcomeText(log));
 }
 
 TEST_F(DemoSiteTest, EveryFetchBringsAFreshSpotOnTop) {

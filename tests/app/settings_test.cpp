@@ -1,4 +1,5 @@
 #include "app/settings.h"
+#include "app/spot_pass_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,33 @@ TEST_F(SettingsFile, AReloadKeepsWhatTheFileLacksButResetsTheAlwaysKeys) {
   EXPECT_EQ(s.fontItem, 3);
   EXPECT_EQ(s.smtpPassword, "");
   EXPECT_EQ(s.log, "");
+}
+
+TEST(MemoLines, CutAtEveryKindOfLineBreak) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(MemoLines(""), Lines{});
+  EXPECT_EQ(MemoLines("a\r\nb"), (Lines{"a", "b"}));
+  EXPECT_EQ(MemoLines("a\r\n"), (Lines{"a"}));
+  EXPECT_EQ(MemoLines("a\n\nb\rc"), (Lines{"a", "", "b", "c"}));
+  EXPECT_EQ(MemoLines("\r\n"), (Lines{""}));
+}
+
+TEST(SpotPassSettings, ListsTemplatesRolesAndEnablesComeFromTheSettings) {
+  Settings s;
+  s.lists = {"JA1 CW\r\n*JH2", "", "沖縄県"};
+  s.listUrl[1] = {false, true, false};
+  s.httpRoles[kRoleCall] = 11;
+  s.logbook[2].subj = true;
+  SpotPassInput input = SpotPassInputFromSettings(s, 2, {"_1__ x"});
+  EXPECT_EQ(input.url, 2);
+  EXPECT_EQ(input.lists[0], (std::vector<std::string>{"JA1 CW", "*JH2"}));
+  EXPECT_TRUE(input.lists[1].empty());
+  EXPECT_EQ(input.listEnabled[1], (std::array<bool, 3>{false, true, false}));
+  EXPECT_EQ(input.roles.call, 11);
+  EXPECT_EQ(input.extractionTemplate.size(), 13u);
+  EXPECT_TRUE(input.subjectSuffixes[2].enabled);
+  EXPECT_EQ(input.subjectSuffixes[2].text, " 1'st(C)");
+  EXPECT_EQ(input.log, std::vector<std::string>{"_1__ x"});
 }
 
 }  // namespace

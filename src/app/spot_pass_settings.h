@@ -1,0 +1,20 @@
+#pragma once
+// The spot pass's inputs taken from the running settings: the templates and lists cut into
+// lines (memo text uses CR LF, as the settings file stores it), the slot roles, the per-URL list
+// enables and the first-QSO subject suffixes.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/settings.h"
+#include "extract/spot_pass.h"
+
+namespace tarnwick {
+
+// Memo text cut into lines at CR LF, lone CR or lone LF. A final line break ends the last line
+// and does not start an empty one, as a memo shows it.
+std::vector<std::string> MemoLines(std::string_view text);
+
+SpotPassInput SpotPassInputFromSettings(const Settings& settings, int url, std::vector<std::string> log);
+
+}  // namespace tarnwick
