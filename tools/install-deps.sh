@@ -6,14 +6,14 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev
   libcurl4-openssl-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(python3 python3-aiosmtpd socat xvfb xauth telnet)
+  packages+=(python3-aiosmtpd socat xvfb xauth telnet)
 fi
 
 missing=()
