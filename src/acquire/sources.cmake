@@ -4,3 +4,4 @@ list(APPEND TARNWICK_APP_SOURCES
   acquire/http_client.cpp
   acquire/fetch_worker.cpp)
 list(APPEND TARNWICK_APP_SOURCES acquire/patrol_cycle.cpp)
+list(APPEND TARNWICK_CORE_SOURCES acquire/patrol_scheduler.cpp)
