@@ -1,33 +1,235 @@
 #include "app/main_window.h"
 
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+#include <stdexcept>
 #include <vector>
 
+#include "app/ini_file.h"
+#include "extract/default_templates.h"
+#include "text/text_utils.h"
 #include "ui_main_window.h"
 
 namespace tarnwick {
+
+namespace {
+
+// A documented input limit ("at most 250 characters") limits typing only. A Qt maxLength would
+// also cut a longer text loaded from the settings file, so a user edit that makes the text
+// longer than the limit is undone instead; shortening an over-long text is always allowed.
+// Counted in CP932 bytes, as the edits of the Windows program counted them.
+class TypingLimit : public QObject {
+ public:
+  TypingLimit(QLineEdit* edit, size_t limitBytes) : QObject(edit), limitBytes_(limitBytes) {
+    current_ = edit->text();
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+      previous_ = current_;
+      current_ = text;
+    });
+    connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
+      // textEdited may come before or after textChanged; the text before the edit is the one
+      // that differs from the edited text.
+      const QString before = current_ == text ? previous_ : current_;
+      if (Length(text) <= limitBytes_ || Length(text) <= Length(before)) return;
+      const int cursor = edit->cursorPosition() - static_cast<int>(text.size() - before.size());
+      edit->setText(before);
+      edit->setCursorPosition(std::max(0, cursor));
+    });
+  }
+
+ private:
+  static size_t Length(const QString& text) { return Cp932Length(text.toStdString()); }
+
+  size_t limitBytes_;
+  QString current_;
+  QString previous_;
+};
+
+QString WelcomeText() {
+  QStringList lines;
+  for (std::string_view line : kWelcomeLines)
+    lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  return lines.join('\n');
+}
+
+}  // namespace
 
 QString BuildCaptionBase() {
   return QStringLiteral(" Tarnwick ") + QStringLiteral("v3.04") + QStringLiteral("       ") +
          QStringLiteral("(C) Tarnwick 開発チーム  本ソフトは hamlog50.dll を使用しています");
 }
 
-TForm1::TForm1(QStringList arguments, std::filesystem::path settingsPath, QWidget* parent)
+TForm1::TForm1(QStringList arguments, std::filesystem::path settingsPath,
+               std::unique_ptr<platform::SecretProtection> protection, QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::TForm1>()),
       arguments_(std::move(arguments)),
-      settingsPath_(std::move(settingsPath)) {
+      settingsPath_(std::move(settingsPath)),
+      protection_(protection ? std::move(protection) : platform::MakeUserSecretProtection()),
+      urlOpener_([](const QUrl& address) { QDesktopServices::openUrl(address); }) {
   ui_->setupUi(this);
+  setMinimumSize(320, 160);
+
+  ui_->Panel6->hide();
+  for (QLineEdit* hidden : {ui_->edt_Call, ui_->edt_Freq, ui_->edt_Mode, ui_->edt_Code}) hidden->hide();
+  ui_->ImageInternet->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(16, 16));
+  ui_->ImageInternet->hide();
+  ui_->edtSmtpPASS->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+  for (int marker = 0; marker <= 3; ++marker) SetMarker(marker, false);
+
+  // The designed start text of the log; a first start keeps it as the start-up log text.
+  ui_->Memo_Log->setPlainText(WelcomeText());
+  ui_->Memo_Log2->setPlainText(WelcomeText());
+  startupLogText_ = ui_->Memo_Log->toPlainText();
+
+  SetUpLogViews();
+  SetUpTypingLimits();
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setInterval(1000);
+
+  ConnectHandlers();
+  // The designed state of every control is the settings' default.
+  SettingsToControls(settings_);
   FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
+void TForm1::SetUpTypingLimits() {
+  new TypingLimit(ui_->edtSepStart, 250);
+  new TypingLimit(ui_->edtSepEnd, 250);
+  new TypingLimit(ui_->edtPort, 4);
+  new TypingLimit(ui_->edtTo, 250);
+  new TypingLimit(ui_->edtFrom, 250);
+  new TypingLimit(ui_->edtSubj, 250);
+}
+
+void TForm1::ConnectHandlers() {
+  // Switches: toggled, so that a change made by code runs the handler as a click would. A
+  // radio button's handler runs when it becomes the selected one.
+  auto onSelected = [this](QRadioButton* button, void (TForm1::*handler)()) {
+    connect(button, &QRadioButton::toggled, this, [this, handler](bool selected) {
+      if (selected) (this->*handler)();
+    });
+  };
+  onSelected(ui_->radioTimeSel_Off, &TForm1::radioTimeSel_OffClick);
+  onSelected(ui_->radioTimeSel_2min, &TForm1::radioTimeSel_2minClick);
+  onSelected(ui_->radioTimeSel_3min, &TForm1::radioTimeSel_3minClick);
+  onSelected(ui_->radioTimeSel_4min, &TForm1::radioTimeSel_4minClick);
+  onSelected(ui_->radioTimeSel_5min, &TForm1::radioTimeSel_5minClick);
+  onSelected(ui_->RadioButton1, &TForm1::RadioButton1Click);
+  onSelected(ui_->RadioButton2, &TForm1::RadioButton2Click);
+  onSelected(ui_->RadioButton3, &TForm1::RadioButton3Click);
+  onSelected(ui_->RadioButton4, &TForm1::RadioButton4Click);
+  onSelected(ui_->RadioButton5, &TForm1::RadioButton5Click);
+  onSelected(ui_->radioDisp1, &TForm1::radioDisp1Click);
+  onSelected(ui_->radioDisp2, &TForm1::radioDisp2Click);
+  connect(ui_->CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+  // "new" acts on the user's own click only; loading and other code set it silently.
+  connect(ui_->CheckBox2, &QCheckBox::clicked, this, &TForm1::newBoxClicked);
+
+  connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+  connect(ui_->ComboBox2, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox2Change);
+
+  connect(ui_->btnChkUrl1, &QPushButton::clicked, this, &TForm1::btnChkUrl1Click);
+  connect(ui_->btnChkUrl2, &QPushButton::clicked, this, &TForm1::btnChkUrl2Click);
+  connect(ui_->btnChkUrl3, &QPushButton::clicked, this, &TForm1::btnChkUrl3Click);
+  connect(ui_->btnURL1, &QPushButton::clicked, this, &TForm1::btnURL1Click);
+  connect(ui_->btnURL2, &QPushButton::clicked, this, &TForm1::btnURL2Click);
+  connect(ui_->btnURL3, &QPushButton::clicked, this, &TForm1::btnURL3Click);
+  connect(ui_->btnSave, &QPushButton::clicked, this, &TForm1::btnSaveClick);
+  connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(ui_->btnSoundFile, &QPushButton::clicked, this, &TForm1::btnSoundFileClick);
+  connect(ui_->btnSoundTest, &QPushButton::clicked, this, &TForm1::soundTestRequested);
+  connect(ui_->btnChkMail, &QPushButton::clicked, this, &TForm1::mailTestRequested);
+
+  for (int list = 1; list <= 3; ++list) {
+    connect(ListMemo(list), &QPlainTextEdit::textChanged, this, [this, list] { UpdateListCounter(list); });
+    ListMemo(list)->installEventFilter(this);
+  }
+  for (int marker = 0; marker <= 3; ++marker) MarkerLabel(marker)->installEventFilter(this);
+  ui_->Label17->installEventFilter(this);
+
+  connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
 void TForm1::FormCreate() {
   std::vector<std::string> arguments;
   for (const QString& argument : arguments_) arguments.push_back(argument.toStdString());
   telnet_ = ParseCommandLine(arguments);
+
   captionBase_ = BuildCaptionBase();
   setWindowTitle(captionBase_);
+
+  // A reload keeps what the file lacks: the controls' state is the default of every key.
+  ControlsToSettings(settings_);
+  LoadSettings(IniFile::Load(settingsPath_), settings_, *protection_);
+  SettingsToControls(settings_);
+
+  startupLogText_ = ui_->Memo_Log->toPlainText();
+  RestoreLog(settings_.log);
+  ScrollLogViewsToTop();
+
+  for (int list = 1; list <= 3; ++list) UpdateListCounter(list);
+  radioDisp1Click();
+  SelectLogFilter(settings_.log123);
+  startupDone_ = true;
+  ApplyListColors();
+  CutNumberRanges(settings_);
+  FormResize();
+
+  patrol_.PatrolTicks = 0;
+  ui_->ProgressBar1->setValue(0);
+  timer1_->start();
+}
+
+bool TForm1::SaveSettings() {
+  ControlsToSettings(settings_);
+  try {
+    IniFile file = IniFile::Load(settingsPath_);
+    WriteSettings(settings_, file, *protection_);
+    file.Save(settingsPath_);
+    return true;
+  } catch (const IniWriteError& error) {
+    ShowMessageBox(QString::fromStdString(error.what()));
+  } catch (const std::exception& error) {
+    // The password could not be protected: nothing was written.
+    ShowMessageBox(QString::fromStdString(settingsPath_.string()) + QStringLiteral(" に書き込めません\n") +
+                   QString::fromStdString(error.what()));
+  }
+  return false;
+}
+
+Settings& TForm1::RunningSettings() {
+  ControlsToSettings(settings_);
+  return settings_;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  emit closeStarting();
+  if (!SaveSettings()) {
+    // The message box says why; the user can fix it and close again.
+    event->ignore();
+    return;
+  }
+  emit closeCompleted();
+  timer1_->stop();
+  event->accept();
+}
+
+void TForm1::ShowMessageBox(const QString& text) {
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tarnwick"), text, QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 void TForm1::BringToFront() {
@@ -35,6 +237,184 @@ void TForm1::BringToFront() {
   show();
   raise();
   activateWindow();
+}
+
+void TForm1::btnChkUrl1Click() {
+  emit cycleRequested(1);
+}
+void TForm1::btnChkUrl2Click() {
+  emit cycleRequested(2);
+}
+void TForm1::btnChkUrl3Click() {
+  emit cycleRequested(3);
+}
+
+void TForm1::btnURL1Click() {
+  OpenUrlOf(1);
+}
+void TForm1::btnURL2Click() {
+  OpenUrlOf(2);
+}
+void TForm1::btnURL3Click() {
+  OpenUrlOf(3);
+}
+
+// Only web addresses go to the desktop: handing any text to the shell would also run programs
+// and open local files named in a settings file.
+void TForm1::OpenUrlOf(int url) {
+  const QString text = UrlEdit(url)->text().trimmed();
+  if (text.isEmpty()) return;
+  const QUrl address(text, QUrl::StrictMode);
+  const QString scheme = address.scheme().toLower();
+  if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+      address.host().isEmpty()) {
+    ShowMessageBox(text + QStringLiteral(" はWebブラウザで開けません（http と https のアドレスだけを開きます）"));
+    return;
+  }
+  urlOpener_(address);
+}
+
+void TForm1::btnSaveClick() {
+  SaveSettings();
+}
+
+void TForm1::Button3Click() {
+  emit settingsDialogRequested();
+}
+
+void TForm1::btnSoundFileClick() {
+  auto* dialog = new QFileDialog(this, QString(), QString(), QStringLiteral("Wave files (*.wav);;All files (*)"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->selectFile(ui_->edtSound->text());
+  connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) { ui_->edtSound->setText(file); });
+  dialog->open();
+}
+
+void TForm1::radioTimeSel_OffClick() {
+  IntervalChosen(false);
+}
+void TForm1::radioTimeSel_2minClick() {
+  IntervalChosen(true);
+}
+void TForm1::radioTimeSel_3minClick() {
+  IntervalChosen(true);
+}
+void TForm1::radioTimeSel_4minClick() {
+  IntervalChosen(true);
+}
+void TForm1::radioTimeSel_5minClick() {
+  IntervalChosen(true);
+}
+
+void TForm1::IntervalChosen(bool armed) {
+  patrol_.AutoPatrolArmed = armed;
+}
+
+void TForm1::Timer1Timer() {
+  emit timer1Ticked();
+}
+
+int TForm1::SelectedInterval() const {
+  for (int minutes = 2; minutes <= 5; ++minutes) {
+    if (IntervalButton(minutes)->isChecked()) return minutes;
+  }
+  return 0;
+}
+
+void TForm1::SelectInterval(int minutes) {
+  IntervalButton(minutes >= 2 && minutes <= 5 ? minutes : 0)->setChecked(true);
+}
+
+bool TForm1::UrlPatrolled(int url) const {
+  return UrlBox(url)->isChecked();
+}
+QString TForm1::Url(int url) const {
+  return UrlEdit(url)->text();
+}
+bool TForm1::ListEnabledForUrl(int list, int url) const {
+  return ListUrlBox(list, url)->isChecked();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  for (int view = 1; view <= 5; ++view) {
+    QPlainTextEdit* memo = LogView(view);
+    if (watched == memo && event->type() == QEvent::KeyPress) {
+      return HandleLogViewKey(memo, static_cast<QKeyEvent*>(event));
+    }
+    if (watched == memo->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+      const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
+      emit logViewDoubleClicked(view, memo->cursorForPosition(position).blockNumber());
+      return false;
+    }
+  }
+  if (event->type() == QEvent::FocusOut) {
+    for (int list = 1; list <= 3; ++list) {
+      if (watched == ListMemo(list)) NormalizeLists();
+    }
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (label && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+      if (watched == ui_->Label13) Label13Click();
+      if (watched == ui_->Label10) Label10Click();
+      if (watched == ui_->Label11) Label11Click();
+      if (watched == ui_->Label12) Label12Click();
+    }
+  }
+  if (watched == ui_->Label17 && event->type() == QEvent::MouseButtonDblClick) {
+    const Qt::KeyboardModifiers held = static_cast<QMouseEvent*>(event)->modifiers();
+    if ((held & Qt::ShiftModifier) && (held & Qt::ControlModifier)) emit mailStatusRequested();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+QLineEdit* TForm1::UrlEdit(int url) const {
+  const std::array<QLineEdit*, 3> edits = {ui_->edtURL1, ui_->edtURL2, ui_->edtURL3};
+  return edits.at(static_cast<size_t>(url - 1));
+}
+
+QCheckBox* TForm1::UrlBox(int url) const {
+  const std::array<QCheckBox*, 3> boxes = {ui_->chkURL1, ui_->chkURL2, ui_->chkURL3};
+  return boxes.at(static_cast<size_t>(url - 1));
+}
+
+QCheckBox* TForm1::ListUrlBox(int list, int url) const {
+  const std::array<std::array<QCheckBox*, 3>, 3> boxes = {{
+      {ui_->chkList1Url1, ui_->chkList1Url2, ui_->chkList1Url3},
+      {ui_->chkList2Url1, ui_->chkList2Url2, ui_->chkList2Url3},
+      {ui_->chkList3Url1, ui_->chkList3Url2, ui_->chkList3Url3},
+  }};
+  return boxes.at(static_cast<size_t>(list - 1)).at(static_cast<size_t>(url - 1));
+}
+
+QPlainTextEdit* TForm1::ListMemo(int list) const {
+  const std::array<QPlainTextEdit*, 3> memos = {ui_->Memo_List1, ui_->Memo_List2, ui_->Memo_List3};
+  return memos.at(static_cast<size_t>(list - 1));
+}
+
+QPlainTextEdit* TForm1::LogView(int view) const {
+  const std::array<QPlainTextEdit*, 5> views = {ui_->Memo_Log, ui_->Memo_Log2, ui_->Memo_Log3, ui_->Memo_Log4,
+                                                ui_->Memo_Log5};
+  return views.at(static_cast<size_t>(view - 1));
+}
+
+QRadioButton* TForm1::IntervalButton(int minutes) const {
+  const std::array<QRadioButton*, 4> buttons = {ui_->radioTimeSel_2min, ui_->radioTimeSel_3min, ui_->radioTimeSel_4min,
+                                                ui_->radioTimeSel_5min};
+  return minutes >= 2 && minutes <= 5 ? buttons[static_cast<size_t>(minutes - 2)] : ui_->radioTimeSel_Off;
+}
+
+QRadioButton* TForm1::FilterButton(int filter) const {
+  const std::array<QRadioButton*, 5> buttons = {ui_->RadioButton1, ui_->RadioButton2, ui_->RadioButton3,
+                                                ui_->RadioButton4, ui_->RadioButton5};
+  return buttons.at(static_cast<size_t>(filter));
+}
+
+QLabel* TForm1::MarkerLabel(int marker) const {
+  const std::array<QLabel*, 4> labels = {ui_->Label13, ui_->Label10, ui_->Label11, ui_->Label12};
+  return labels.at(static_cast<size_t>(marker));
 }
 
 }  // namespace tarnwick
