@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "acquire/fetch_worker.h"
 #include "app/ini_file.h"
 #include "extract/default_templates.h"
 #include "text/text_utils.h"
@@ -95,6 +97,21 @@ TForm1::TForm1(QStringList arguments, std::filesystem::path settingsPath,
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setInterval(1000);
 
+  // Before the settings load: a loaded interval arms the runner through its button's handler.
+  FetchWorker = std::make_unique<TMyThread1>();
+  runner_ = std::make_unique<PatrolRunner>(static_cast<PatrolCycleHost&>(*this), *FetchWorker);
+  clock_ = [] {
+    const QDateTime now = QDateTime::currentDateTime();
+    std::tm local{};
+    local.tm_year = now.date().year() - 1900;
+    local.tm_mon = now.date().month() - 1;
+    local.tm_mday = now.date().day();
+    local.tm_hour = now.time().hour();
+    local.tm_min = now.time().minute();
+    local.tm_sec = now.time().second();
+    return local;
+  };
+
   ConnectHandlers();
   // The designed state of every control is the settings' default.
   SettingsToControls(settings_);
@@ -158,6 +175,7 @@ void TForm1::ConnectHandlers() {
   }
   for (int marker = 0; marker <= 3; ++marker) MarkerLabel(marker)->installEventFilter(this);
   ui_->Label17->installEventFilter(this);
+  for (int minutes = 2; minutes <= 5; ++minutes) IntervalButton(minutes)->installEventFilter(this);
 
   connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
@@ -187,7 +205,8 @@ void TForm1::FormCreate() {
   CutNumberRanges(settings_);
   FormResize();
 
-  patrol_.PatrolTicks = 0;
+  scheduler_.patrolTicks = 0;
+  scheduler_.progress = 0;
   ui_->ProgressBar1->setValue(0);
   timer1_->start();
 }
@@ -223,6 +242,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   emit closeCompleted();
   timer1_->stop();
+  // A fetch still running is cancelled; the thread is joined before the window goes.
+  FetchWorker->Terminate();
   event->accept();
 }
 
@@ -240,13 +261,18 @@ void TForm1::BringToFront() {
 }
 
 void TForm1::btnChkUrl1Click() {
-  emit cycleRequested(1);
+  RequestCycle(1);
 }
 void TForm1::btnChkUrl2Click() {
-  emit cycleRequested(2);
+  RequestCycle(2);
 }
 void TForm1::btnChkUrl3Click() {
-  emit cycleRequested(3);
+  RequestCycle(3);
+}
+
+void TForm1::RequestCycle(int url, std::function<void()> done) {
+  emit cycleRequested(url);
+  runner_->RequestCycle(url, std::move(done));
 }
 
 void TForm1::btnURL1Click() {
@@ -292,26 +318,60 @@ void TForm1::btnSoundFileClick() {
 }
 
 void TForm1::radioTimeSel_OffClick() {
-  IntervalChosen(false);
+  IntervalButtonChosen(false);
 }
 void TForm1::radioTimeSel_2minClick() {
-  IntervalChosen(true);
+  IntervalButtonChosen(true);
 }
 void TForm1::radioTimeSel_3minClick() {
-  IntervalChosen(true);
+  IntervalButtonChosen(true);
 }
 void TForm1::radioTimeSel_4minClick() {
-  IntervalChosen(true);
+  IntervalButtonChosen(true);
 }
 void TForm1::radioTimeSel_5minClick() {
-  IntervalChosen(true);
+  IntervalButtonChosen(true);
 }
 
-void TForm1::IntervalChosen(bool armed) {
-  patrol_.AutoPatrolArmed = armed;
+void TForm1::IntervalButtonChosen(bool armed) {
+  runner_->SetAutoPatrolArmed(armed);
+}
+
+// A double-click on the chosen interval fills the bar: the next tick patrols.
+void TForm1::IntervalDoubleClicked(int minutes) {
+  if (SelectedInterval() != minutes) return;
+  scheduler_.progress = kProgressMaximum;
+  ui_->ProgressBar1->setValue(kProgressMaximum);
 }
 
 void TForm1::Timer1Timer() {
+  if (!firstTickDone_) {
+    firstTickDone_ = true;
+    emit firstTimerTick();
+  }
+  SchedulerInput input;
+  input.cycleRunning = runner_->Busy() || !ui_->btnChkUrl1->isEnabled() || !ui_->btnChkUrl2->isEnabled() ||
+                       !ui_->btnChkUrl3->isEnabled();
+  input.autoPatrolArmed = runner_->AutoPatrolArmed();
+  input.intervalMinutes = SelectedInterval();
+  UrlPatrolSetting urls[3];
+  for (int n = 1; n <= 3; ++n) {
+    urls[n - 1] = {UrlPatrolled(n), Url(n).toStdString(),
+                   ListEnabledForUrl(1, n) || ListEnabledForUrl(2, n) || ListEnabledForUrl(3, n)};
+  }
+  input.anythingToPatrol = AnythingToPatrol(input.intervalMinutes, urls);
+  const SchedulerDecision decision = PatrolSchedulerTick(input, scheduler_);
+  ui_->ImageInternet->setVisible(scheduler_.imageVisible);
+  ui_->ProgressBar1->setValue(scheduler_.progress);
+  if (decision.startPatrol) {
+    // The next interval counts from the end of the patrol, whatever ticks came during it.
+    runner_->RequestPatrol([this] {
+      scheduler_.patrolTicks = 0;
+      scheduler_.progress = 0;
+      ui_->ProgressBar1->setValue(0);
+    });
+  }
+  setWindowTitle(captionBase_ + QString::fromStdString(CaptionClock(clock_())));
   emit timer1Ticked();
 }
 
@@ -361,6 +421,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       if (watched == ui_->Label10) Label10Click();
       if (watched == ui_->Label11) Label11Click();
       if (watched == ui_->Label12) Label12Click();
+    }
+  }
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    for (int minutes = 2; minutes <= 5; ++minutes) {
+      if (watched == IntervalButton(minutes)) IntervalDoubleClicked(minutes);
     }
   }
   if (watched == ui_->Label17 && event->type() == QEvent::MouseButtonDblClick) {

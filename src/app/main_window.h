@@ -20,8 +20,11 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <ctime>
 #include <memory>
 
+#include "acquire/patrol_cycle.h"
+#include "acquire/patrol_scheduler.h"
 #include "app/command_line.h"
 #include "app/settings.h"
 #include "platform/secret_protection.h"
@@ -41,16 +44,18 @@ class TForm1;
 
 namespace tarnwick {
 
-// Main-window state shared by the patrol cycle, the scheduler and the mail sender.
+class TMyThread1;
+
+// Main-window state handed to the mail sender. AutoPatrolArmed and BatchPatrol belong to the
+// patrol runner (AutoPatrolArmed(), Runner()), PatrolTicks to the scheduler (Scheduler()).
 struct PatrolState {
-  bool AutoPatrolArmed = false;  // an interval of 2..5 minutes is chosen
-  bool BatchPatrol = false;      // the scheduler runs its cycles
-  int PatrolTicks = 0;           // seconds counted since the last patrol
-  int NewLineCount = 0;          // lines the last cycle or patrol added, for the mail
-  QString MailBody;              // the converted new lines, for the mail
+  int NewLineCount = 0;  // lines the last cycle or patrol added, for the mail
+  QString MailBody;      // the new lines, for the mail
 };
 
-class TForm1 : public QMainWindow {
+// The window is the patrol runner's host: a cycle reads and works the very controls a user sees
+// (main_window_patrol.cpp).
+class TForm1 : public QMainWindow, private PatrolCycleHost {
   Q_OBJECT
  public:
   // The log keeps at most this many lines after a cycle and after a restore.
@@ -82,6 +87,17 @@ class TForm1 : public QMainWindow {
   const QString& StartupLogText() const { return startupLogText_; }
   bool StartupDone() const { return startupDone_; }
   PatrolState& Patrol() { return patrol_; }
+  // Runs the patrol cycles and patrols, one at a time; every request waits its turn.
+  PatrolRunner& Runner() { return *runner_; }
+  bool AutoPatrolArmed() const { return runner_->AutoPatrolArmed(); }
+  // PatrolTicks, ProgressBar1's value and the activity blink.
+  const SchedulerState& Scheduler() const { return scheduler_; }
+  // One cycle of URL n, as the check-URL button runs it; `done` runs when it has ended, after a
+  // cycle or patrol already running (a telnet "T U1" during a patrol waits for it).
+  void RequestCycle(int url, std::function<void()> done = {});
+  // The local time shown in the caption; replaceable for tests.
+  using Clock = std::function<std::tm()>;
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
   QTimer* Timer1() const { return timer1_; }
   // PopupMenu1 of the five log memos; its entries work on the memo it was opened over.
   QMenu* PopupMenu1() const { return popupMenu1_; }
@@ -126,7 +142,7 @@ class TForm1 : public QMainWindow {
   bool MarkerIsRed(int marker) const;
   // Every TAB of the three lists becomes one space, edited in place so that caret, selection,
   // scroll position and undo history stay.
-  void NormalizeLists();
+  void NormalizeLists() override;
 
   // Hands a web address to the user's browser (QDesktopServices); replaceable for tests.
   using UrlOpener = std::function<void(const QUrl&)>;
@@ -177,8 +193,13 @@ class TForm1 : public QMainWindow {
   void Panel4Resize();
 
  signals:
-  // btnChkUrl1..3 (and whoever calls their handlers) ask for one patrol cycle of URL n.
+  // btnChkUrl1..3 (and whoever calls their handlers) asked for one patrol cycle of URL n.
   void cycleRequested(int url);
+  // A cycle or patrol logged new lines and the alert mail is on: the lines (top first) and the
+  // first-QSO addition of the subject. Patrol().MailBody and NewLineCount hold them too.
+  void alertMailRequested(const QStringList& newLines, const QString& subjectAddition);
+  // The first tick of Timer1 in this run (the rig's serial port opens then).
+  void firstTimerTick();
   void settingsDialogRequested();
   void soundTestRequested();
   void mailTestRequested();
@@ -238,7 +259,24 @@ class TForm1 : public QMainWindow {
   // main_window_lists.cpp
   void UpdateListCounter(int list);
 
-  void IntervalChosen(bool armed);
+  void IntervalButtonChosen(bool armed);
+  void IntervalDoubleClicked(int minutes);
+
+  // PatrolCycleHost (main_window_patrol.cpp)
+  std::string UrlText(int n) const override;
+  bool UrlPatrolEnabled(int n) const override;
+  std::string StartWord() const override;
+  std::string EndWord() const override;
+  void SetCheckButtonEnabled(int n, bool enabled) override;
+  void ResetPatrolProgress() override;
+  SpotPassInput SpotPassInputFor(int n) const override;
+  void ApplySpotPass(const SpotPassResult& result) override;
+  bool AlertEnabled() const override;
+  bool MailEnabled() const override;
+  void PlayAlertSound() override;
+  void SendAlertMail(const std::vector<std::string>& newLines, const std::string& subjectAddition) override;
+  void TrimLogAndRefreshViews() override;
+  bool IntervalChosen() const override;
   void OpenUrlOf(int url);
 
   std::unique_ptr<Ui::TForm1> ui_;
@@ -257,6 +295,12 @@ class TForm1 : public QMainWindow {
   QPlainTextEdit* popupTarget_ = nullptr;
   QFont logFontBase_;
   UrlOpener urlOpener_;
+  // Declared after everything the worker's and runner's lifetimes depend on.
+  std::unique_ptr<TMyThread1> FetchWorker;
+  std::unique_ptr<PatrolRunner> runner_;
+  SchedulerState scheduler_;
+  bool firstTickDone_ = false;
+  Clock clock_;
 };
 
 // " Tarnwick v3.04" followed by seven spaces and the notice naming the rights holder.

@@ -96,7 +96,7 @@ TEST_F(MainWindowTest, StartsWithoutSettingsFileOnTheDesignedState) {
   EXPECT_EQ(window->StartupLogText(), WelcomeLines().join('\n'));
   EXPECT_TRUE(Find<QRadioButton>(w, "radioTimeSel_Off")->isChecked());
   EXPECT_EQ(window->SelectedInterval(), 0);
-  EXPECT_FALSE(window->Patrol().AutoPatrolArmed);
+  EXPECT_FALSE(window->AutoPatrolArmed());
   ASSERT_NE(window->Timer1(), nullptr);
   EXPECT_TRUE(window->Timer1()->isActive());
   EXPECT_EQ(window->Timer1()->interval(), 1000);
@@ -201,16 +201,16 @@ TEST_F(MainWindowTest, LoadedIntervalSelectsItsButtonAndArmsThePatrol) {
     auto window = MakeWindow();
     EXPECT_TRUE(Find<QRadioButton>(*window, c.button)->isChecked()) << c.stored;
     EXPECT_EQ(window->SelectedInterval(), c.minutes) << c.stored;
-    EXPECT_EQ(window->Patrol().AutoPatrolArmed, c.minutes != 0) << c.stored;
+    EXPECT_EQ(window->AutoPatrolArmed(), c.minutes != 0) << c.stored;
   }
 }
 
 TEST_F(MainWindowTest, SwitchesSetByCodeRunTheirHandlers) {
   auto window = MakeWindow();
   window->SelectInterval(4);
-  EXPECT_TRUE(window->Patrol().AutoPatrolArmed);
+  EXPECT_TRUE(window->AutoPatrolArmed());
   Find<QRadioButton>(*window, "radioTimeSel_Off")->setChecked(true);
-  EXPECT_FALSE(window->Patrol().AutoPatrolArmed);
+  EXPECT_FALSE(window->AutoPatrolArmed());
 
   Find<QCheckBox>(*window, "CheckBox1")->setChecked(false);
   EXPECT_FALSE(Find<QWidget>(*window, "Panel3")->isVisibleTo(window.get()));
@@ -595,7 +595,7 @@ TEST_F(MainWindowTest, AReloadRunsTheStartRoutineAgainWithoutPilingUp) {
   EXPECT_EQ(window->LogLines(), QStringList{"1___ logged"});
   EXPECT_EQ(window->Telnet().port, 2323);
   EXPECT_TRUE(window->Timer1()->isActive());
-  EXPECT_TRUE(window->Patrol().AutoPatrolArmed);
+  EXPECT_TRUE(window->AutoPatrolArmed());
   int cycles = 0;
   QObject::connect(window.get(), &TForm1::cycleRequested, [&](int) { ++cycles; });
   Find<QPushButton>(*window, "btnChkUrl1")->click();

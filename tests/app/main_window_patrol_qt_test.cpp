@@ -1,0 +1,126 @@
+// The main window driving real patrol cycles against a local HTTP server: the check-URL buttons,
+// the scheduler's ticks and the views they fill.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "acquire/fetch_test_support.h"
+#include "app/main_window.h"
+
+namespace tarnwick {
+namespace {
+
+using test::HttpResponse;
+using test::LocalHttpServer;
+using test::WaitUntil;
+
+QByteArray Spot(const char* call, const char* mode) {
+  return QByteArray("<tr><td><LineStart><!--7--></LineStart><Date>2025/05/18</Date><Time>09:40</Time>"
+                    "<CallSignTo><a href='x' > ") +
+         call + "</a></CallSignTo><Freq>7,010.0</Freq><Mode>" + mode +
+         "</Mode><Qth>100104</Qth><QthName>東京都新宿区</QthName><Distance>5</Distance><Comments>CQ</Comments>"
+         "<CallSignFrom><a href='y' > JA9MAT</a></CallSignFrom><font title='富山市'><QthFrom>2801</QthFrom>"
+         "</font></LineEnd></td></tr>\r\n";
+}
+
+class MainWindowPatrol : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QApplication::setQuitOnLastWindowClosed(false);
+    server.Answer("/page", HttpResponse(200, "<table>" + Spot("JA1AAA", "CW") + Spot("JA2BBB", "SSB") +
+                                                 Spot("JA3CCC", "CW") + Spot("JA4DDD", "CW") + "</table>"));
+    auto protection = platform::MakeKeyFileSecretProtection(folder.path().toStdString() + "/secret.key");
+    window = std::make_unique<TForm1>(QStringList{"tarnwick"}, folder.path().toStdString() + "/tarnwick.ini",
+                                      std::move(protection));
+    Edit("edtURL1")->setText(QString::fromStdString(server.Url("/page")));
+    Find<QPlainTextEdit>("Memo_List1")->setPlainText("cw");
+    Find<QCheckBox>("chkMail")->setChecked(true);
+  }
+  template <class Control>
+  Control* Find(const char* name) {
+    auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
+
+  QTemporaryDir folder;
+  LocalHttpServer server;
+  std::unique_ptr<TForm1> window;
+};
+
+TEST_F(MainWindowPatrol, ACheckUrlClickOnTheWelcomeTextFillsTheViewsWithEveryNewSpot) {
+  QStringList mailed;
+  QObject::connect(window.get(), &TForm1::alertMailRequested, [&](const QStringList& lines, const QString&) {
+    mailed = lines;
+  });
+  QPushButton* button = Find<QPushButton>("btnChkUrl1");
+  button->click();
+  EXPECT_FALSE(button->isEnabled());
+  ASSERT_TRUE(WaitUntil([&] { return button->isEnabled(); }));
+
+  const QStringList log = window->LogLines();
+  ASSERT_EQ(log.size(), 3);
+  EXPECT_TRUE(log[0].startsWith("1___") && log[0].contains("JA1AAA"));
+  EXPECT_TRUE(log[2].contains("JA4DDD"));
+  const QStringList aligned = window->ViewLines(2);
+  ASSERT_EQ(aligned.size(), 3);
+  EXPECT_TRUE(aligned[0].contains("JA1AAA") && aligned[1].contains("JA3CCC") && aligned[2].contains("JA4DDD"));
+  EXPECT_EQ(window->ViewLines(3).size(), 3);
+  EXPECT_TRUE(window->ViewLines(4).isEmpty());
+  EXPECT_TRUE(window->MarkerIsRed(0));
+  EXPECT_TRUE(window->MarkerIsRed(1));
+  EXPECT_FALSE(window->MarkerIsRed(2));
+  EXPECT_EQ(mailed, log);
+  EXPECT_EQ(window->Patrol().NewLineCount, 3);
+}
+
+TEST_F(MainWindowPatrol, TheSchedulerPatrolsOnTheTickAfterTheInterval) {
+  window->Timer1()->stop();  // the test gives the ticks
+  Find<QCheckBox>("chkURL1")->setChecked(true);
+  Find<QCheckBox>("chkURL3")->setChecked(false);
+  Find<QRadioButton>("radioTimeSel_2min")->setChecked(true);
+  ASSERT_TRUE(window->AutoPatrolArmed());
+  auto* bar = Find<QProgressBar>("ProgressBar1");
+  for (int tick = 1; tick <= 120; ++tick) window->Timer1Timer();
+  EXPECT_EQ(bar->value(), 60);
+  EXPECT_EQ(server.RequestCount("/page"), 0);
+  EXPECT_EQ(window->LogLines().size(), 5);  // still the welcome text
+
+  window->Timer1Timer();
+  EXPECT_TRUE(window->Runner().Busy());
+  ASSERT_TRUE(WaitUntil([&] { return !window->Runner().Busy(); }));
+  EXPECT_EQ(server.RequestCount("/page"), 1);
+  EXPECT_EQ(window->LogLines().size(), 3);
+  EXPECT_EQ(window->ViewLines(2).size(), 3);
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_TRUE(window->windowTitle().startsWith(window->CaptionBase() + QStringLiteral("　　　　　　")));
+
+  // Off empties the bar at the next tick.
+  for (int tick = 0; tick < 10; ++tick) window->Timer1Timer();
+  EXPECT_GT(bar->value(), 0);
+  Find<QRadioButton>("radioTimeSel_Off")->setChecked(true);
+  window->Timer1Timer();
+  EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(MainWindowPatrol, ClosingDuringAFetchCancelsIt) {
+  server.SetRoute("/page", {LocalHttpServer::Behaviour::Silent, {}});
+  Find<QPushButton>("btnChkUrl1")->click();
+  ASSERT_TRUE(WaitUntil([&] { return server.RequestCount("/page") == 1; }));
+  ASSERT_TRUE(window->close());
+  ASSERT_TRUE(WaitUntil([&] { return !window->Runner().Busy(); }));
+  EXPECT_TRUE(Find<QPushButton>("btnChkUrl1")->isEnabled());
+}
+
+}  // namespace
+}  // namespace tarnwick
