@@ -14,6 +14,8 @@
 
 #include "acquire/fetch_worker.h"
 #include "app/ini_file.h"
+#include "app/main_window_remote.h"
+#include "remote/telnet_server.h"
 #include "extract/default_templates.h"
 #include "text/text_utils.h"
 #include "ui_main_window.h"
@@ -100,6 +102,9 @@ TForm1::TForm1(QStringList arguments, std::filesystem::path settingsPath,
   // Before the settings load: a loaded interval arms the runner through its button's handler.
   FetchWorker = std::make_unique<TMyThread1>();
   runner_ = std::make_unique<PatrolRunner>(static_cast<PatrolCycleHost&>(*this), *FetchWorker);
+  telnetHost_ = std::make_unique<MainWindowTelnetHost>(*this);
+  ServerSocket1 = std::make_unique<TelnetServer>(*telnetHost_);
+  connect(ServerSocket1.get(), &TelnetServer::statusChanged, ui_->edtStatus, &QLineEdit::setText);
   clock_ = [] {
     const QDateTime now = QDateTime::currentDateTime();
     std::tm local{};
@@ -166,8 +171,8 @@ void TForm1::ConnectHandlers() {
   connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
   connect(ui_->btnSoundFile, &QPushButton::clicked, this, &TForm1::btnSoundFileClick);
-  connect(ui_->btnSoundTest, &QPushButton::clicked, this, &TForm1::soundTestRequested);
-  connect(ui_->btnChkMail, &QPushButton::clicked, this, &TForm1::mailTestRequested);
+  connect(ui_->btnSoundTest, &QPushButton::clicked, this, &TForm1::btnSoundTestClick);
+  connect(ui_->btnChkMail, &QPushButton::clicked, this, [this] { btnChkMailClick(); });
 
   for (int list = 1; list <= 3; ++list) {
     connect(ListMemo(list), &QPlainTextEdit::textChanged, this, [this, list] { UpdateListCounter(list); });
@@ -196,6 +201,11 @@ void TForm1::FormCreate() {
   startupLogText_ = ui_->Memo_Log->toPlainText();
   RestoreLog(settings_.log);
   ScrollLogViewsToTop();
+
+  // Every run takes the password of the command line; listening again while listening does
+  // nothing, so a reload keeps the connected client.
+  ServerSocket1->SetTelnetPassword(telnet_.password);
+  if (telnet_.port != 0) ServerSocket1->Listen(telnet_.port);
 
   for (int list = 1; list <= 3; ++list) UpdateListCounter(list);
   radioDisp1Click();
@@ -315,6 +325,15 @@ void TForm1::btnSoundFileClick() {
   dialog->selectFile(ui_->edtSound->text());
   connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) { ui_->edtSound->setText(file); });
   dialog->open();
+}
+
+void TForm1::btnSoundTestClick() {
+  emit soundTestRequested();
+}
+
+void TForm1::btnChkMailClick(std::function<void()> finished) {
+  emit mailTestRequested();
+  if (finished) finished();
 }
 
 void TForm1::radioTimeSel_OffClick() {

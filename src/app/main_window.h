@@ -45,6 +45,8 @@ class TForm1;
 namespace tarnwick {
 
 class TMyThread1;
+class TelnetServer;
+class MainWindowTelnetHost;
 
 // Main-window state handed to the mail sender. AutoPatrolArmed and BatchPatrol belong to the
 // patrol runner (AutoPatrolArmed(), Runner()), PatrolTicks to the scheduler (Scheduler()).
@@ -95,6 +97,8 @@ class TForm1 : public QMainWindow, private PatrolCycleHost {
   // One cycle of URL n, as the check-URL button runs it; `done` runs when it has ended, after a
   // cycle or patrol already running (a telnet "T U1" during a patrol waits for it).
   void RequestCycle(int url, std::function<void()> done = {});
+  // The telnet command server (ServerSocket1); listening when the command line named a port.
+  TelnetServer& TelnetListener() { return *ServerSocket1; }
   // The local time shown in the caption; replaceable for tests.
   using Clock = std::function<std::tm()>;
   void SetClock(Clock clock) { clock_ = std::move(clock); }
@@ -165,6 +169,11 @@ class TForm1 : public QMainWindow, private PatrolCycleHost {
   void Button1Click();  // "CLR"
   void Button3Click();  // "1'st QSO"
   void btnSoundFileClick();
+  // Plays the alert sound.
+  void btnSoundTestClick();
+  // Sends the alert mail of the last new lines (a test mail when there are none); `finished`
+  // runs when the attempt has ended.
+  void btnChkMailClick(std::function<void()> finished = {});
   void menu_CopyClick();
   void menu_AllClick();
   void ComboBox1Change();
@@ -301,6 +310,8 @@ class TForm1 : public QMainWindow, private PatrolCycleHost {
   SchedulerState scheduler_;
   bool firstTickDone_ = false;
   Clock clock_;
+  std::unique_ptr<MainWindowTelnetHost> telnetHost_;
+  std::unique_ptr<TelnetServer> ServerSocket1;
 };
 
 // " Tarnwick v3.04" followed by seven spaces and the notice naming the rights holder.

@@ -59,7 +59,7 @@ bool TForm1::AlertEnabled() const { return ui_->chkAlert->isChecked(); }
 
 bool TForm1::MailEnabled() const { return ui_->chkMail->isChecked(); }
 
-void TForm1::PlayAlertSound() { emit soundTestRequested(); }
+void TForm1::PlayAlertSound() { btnSoundTestClick(); }
 
 void TForm1::SendAlertMail(const std::vector<std::string>& newLines, const std::string& subjectAddition) {
   QStringList lines;

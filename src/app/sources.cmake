@@ -12,6 +12,7 @@ list(APPEND TARNWICK_APP_SOURCES
   app/main_window_layout.cpp
   app/main_window_lists.cpp
   app/main_window_patrol.cpp
+  app/main_window_remote.cpp
   app/main_window.ui)
 list(APPEND TARNWICK_CORE_SOURCES app/settings.cpp)
 list(APPEND TARNWICK_CORE_SOURCES app/spot_pass_settings.cpp)

@@ -1,0 +1,81 @@
+#include "app/main_window_remote.h"
+
+#include <QCheckBox>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "app/spot_pass_settings.h"
+
+namespace tarnwick {
+
+QCheckBox* MainWindowTelnetHost::Box(const QString& name) const {
+  auto* box = window_.findChild<QCheckBox*>(name);
+  if (!box) throw std::logic_error("no check box " + name.toStdString());
+  return box;
+}
+
+std::vector<std::string> MainWindowTelnetHost::ListLines(int list) const {
+  return MemoLines(window_.ListText(list).toStdString());
+}
+
+void MainWindowTelnetHost::SetListLines(int list, const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text << QString::fromStdString(line);
+  window_.SetListText(list, text.join(QChar('\n')));
+}
+
+std::vector<std::string> MainWindowTelnetHost::AlignedLogLines() const {
+  std::vector<std::string> lines;
+  for (const QString& line : window_.ViewLines(2)) lines.push_back(line.toStdString());
+  return lines;
+}
+
+bool MainWindowTelnetHost::UrlPatrolled(int url) const { return window_.UrlPatrolled(url); }
+
+void MainWindowTelnetHost::SetUrlPatrolled(int url, bool ticked) {
+  Box(QStringLiteral("chkURL%1").arg(url))->setChecked(ticked);
+}
+
+bool MainWindowTelnetHost::ListEnabledForUrl(int list, int url) const { return window_.ListEnabledForUrl(list, url); }
+
+void MainWindowTelnetHost::SetListEnabledForUrl(int list, int url, bool ticked) {
+  Box(QStringLiteral("chkList%1Url%2").arg(list).arg(url))->setChecked(ticked);
+}
+
+bool MainWindowTelnetHost::SoundAlert() const { return Box(QStringLiteral("chkAlert"))->isChecked(); }
+
+void MainWindowTelnetHost::SetSoundAlert(bool ticked) { Box(QStringLiteral("chkAlert"))->setChecked(ticked); }
+
+bool MainWindowTelnetHost::MailAlert() const { return Box(QStringLiteral("chkMail"))->isChecked(); }
+
+void MainWindowTelnetHost::SetMailAlert(bool ticked) { Box(QStringLiteral("chkMail"))->setChecked(ticked); }
+
+int MainWindowTelnetHost::SelectedInterval() const { return window_.SelectedInterval(); }
+
+void MainWindowTelnetHost::SelectInterval(int minutes) { window_.SelectInterval(minutes); }
+
+bool MainWindowTelnetHost::ConfigShown() const { return Box(QStringLiteral("CheckBox1"))->isChecked(); }
+
+void MainWindowTelnetHost::SetConfigShown(bool ticked) { Box(QStringLiteral("CheckBox1"))->setChecked(ticked); }
+
+std::optional<std::string> MainWindowTelnetHost::SaveSettings() {
+  if (window_.SaveSettings()) return std::nullopt;
+  return window_.SettingsPath().string();
+}
+
+void MainWindowTelnetHost::ReloadSettings() {
+  window_.Timer1()->stop();
+  window_.FormCreate();
+}
+
+void MainWindowTelnetHost::ClearLog() { window_.Button1Click(); }
+
+void MainWindowTelnetHost::TestSound() { window_.btnSoundTestClick(); }
+
+void MainWindowTelnetHost::TestMail(std::function<void()> finished) { window_.btnChkMailClick(std::move(finished)); }
+
+void MainWindowTelnetHost::RunCheckCycle(int url, std::function<void()> finished) {
+  window_.RequestCycle(url, std::move(finished));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,47 @@
+#pragma once
+// The telnet command set's view of the main window: every switch is the very control a user
+// clicks, so a remote command ticks the box and the box's own handler does the work.
+// User-interface thread only.
+#include "remote/telnet_commands.h"
+
+#include <QString>
+
+class QCheckBox;
+
+namespace tarnwick {
+
+class TForm1;
+
+class MainWindowTelnetHost final : public TelnetCommandHost {
+ public:
+  explicit MainWindowTelnetHost(TForm1& window) : window_(window) {}
+
+  std::vector<std::string> ListLines(int list) const override;
+  void SetListLines(int list, const std::vector<std::string>& lines) override;
+  std::vector<std::string> AlignedLogLines() const override;
+  bool UrlPatrolled(int url) const override;
+  void SetUrlPatrolled(int url, bool ticked) override;
+  bool ListEnabledForUrl(int list, int url) const override;
+  void SetListEnabledForUrl(int list, int url, bool ticked) override;
+  bool SoundAlert() const override;
+  void SetSoundAlert(bool ticked) override;
+  bool MailAlert() const override;
+  void SetMailAlert(bool ticked) override;
+  int SelectedInterval() const override;
+  void SelectInterval(int minutes) override;
+  bool ConfigShown() const override;
+  void SetConfigShown(bool ticked) override;
+  std::optional<std::string> SaveSettings() override;
+  void ReloadSettings() override;
+  void ClearLog() override;
+  void TestSound() override;
+  void TestMail(std::function<void()> finished) override;
+  void RunCheckCycle(int url, std::function<void()> finished) override;
+
+ private:
+  QCheckBox* Box(const QString& name) const;
+
+  TForm1& window_;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,116 @@
+// The telnet command server as it runs in the program: started from the command line of the main
+// window, driven by a real TCP client, working the window's own controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "acquire/fetch_test_support.h"
+#include "app/main_window.h"
+#include "remote/telnet_server.h"
+#include "text/cp932.h"
+
+namespace tarnwick {
+namespace {
+
+using test::HttpResponse;
+using test::LocalHttpServer;
+using test::WaitUntil;
+
+quint16 FreePort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+class MainWindowTelnet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QApplication::setQuitOnLastWindowClosed(false);
+    port = FreePort();
+    auto protection = platform::MakeKeyFileSecretProtection(folder.path().toStdString() + "/secret.key");
+    window = std::make_unique<TForm1>(
+        QStringList{"tarnwick", QStringLiteral("/telnet=%1").arg(port), "/PASS= Secret "},
+        folder.path().toStdString() + "/tarnwick.ini", std::move(protection));
+    window->Timer1()->stop();
+  }
+
+  // Everything the server sent since the last call, as text.
+  QString Received() {
+    WaitUntil([&] { return client.bytesAvailable() > 0; }, std::chrono::milliseconds(3000));
+    QByteArray bytes;
+    // Replies come after the server's 100 ms read wait; collect until the line goes quiet.
+    while (WaitUntil([&] { return client.bytesAvailable() > 0; }, std::chrono::milliseconds(400))) {
+      bytes += client.readAll();
+    }
+    return QString::fromStdString(Cp932ToUtf8(bytes.toStdString()));
+  }
+  void Send(const QString& line) {
+    std::string bytes = Utf8ToCp932(line.toStdString()) + "\r\n";
+    client.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+  void LogIn() {
+    client.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(WaitUntil([&] { return client.state() == QAbstractSocket::ConnectedState; }));
+    ASSERT_TRUE(Received().contains("QRZ?"));
+    Send("secret");
+    Received();
+    ASSERT_TRUE(window->TelnetListener().TelnetLoggedIn());
+  }
+
+  QTemporaryDir folder;
+  quint16 port = 0;
+  std::unique_ptr<TForm1> window;
+  QTcpSocket client;
+};
+
+TEST_F(MainWindowTelnet, CommandsWorkTheWindowsOwnControls) {
+  ASSERT_TRUE(window->TelnetListener().IsListening());
+  LogIn();
+  auto* list2 = window->findChild<QPlainTextEdit*>("Memo_List2");
+  Send("A 2 JA1ABC 東京");
+  Received();
+  EXPECT_EQ(list2->toPlainText(), QStringLiteral("JA1ABC 東京"));
+
+  Send("x on3");  // any letter case
+  Received();
+  EXPECT_TRUE(window->findChild<QRadioButton*>("radioTimeSel_3min")->isChecked());
+  EXPECT_TRUE(window->AutoPatrolArmed());  // the button's own handler ran
+
+  Send("M ON");
+  Received();
+  EXPECT_TRUE(window->findChild<QCheckBox*>("chkMail")->isChecked());
+  EXPECT_FALSE(window->findChild<QLineEdit*>("edtStatus")->text().isEmpty());
+}
+
+TEST_F(MainWindowTelnet, ACheckCycleRepliesWhenItHasEnded) {
+  LocalHttpServer site;
+  site.SetRoute("/page", {LocalHttpServer::Behaviour::Hold, HttpResponse(200, "<html></html>")});
+  window->findChild<QLineEdit*>("edtURL1")->setText(QString::fromStdString(site.Url("/page")));
+  LogIn();
+  Send("T U1");
+  ASSERT_TRUE(WaitUntil([&] { return site.RequestCount("/page") == 1; }));
+  EXPECT_EQ(Received(), QStringLiteral("T U1\r\n"));  // the echo only: no reply until the page has come
+  site.Release();
+  ASSERT_TRUE(WaitUntil([&] { return client.bytesAvailable() > 0; }));
+  EXPECT_FALSE(Received().isEmpty());
+  EXPECT_FALSE(window->Runner().Busy());
+}
+
+TEST_F(MainWindowTelnet, AWrongPasswordClosesTheConnection) {
+  client.connectToHost(QHostAddress::LocalHost, port);
+  ASSERT_TRUE(WaitUntil([&] { return client.state() == QAbstractSocket::ConnectedState; }));
+  Received();
+  Send("wrong");
+  EXPECT_TRUE(WaitUntil([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+}  // namespace
+}  // namespace tarnwick
