@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMessageBox>
@@ -15,6 +14,10 @@
 #include "acquire/fetch_worker.h"
 #include "app/ini_file.h"
 #include "app/main_window_remote.h"
+#include "notify/mail_message.h"
+#include "notify/mail_status_window.h"
+#include "notify/smtp_sender.h"
+#include "notify/sound_player.h"
 #include "remote/telnet_server.h"
 #include "extract/default_templates.h"
 #include "text/text_utils.h"
@@ -105,6 +108,18 @@ TForm1::TForm1(QStringList arguments, std::filesystem::path settingsPath,
   telnetHost_ = std::make_unique<MainWindowTelnetHost>(*this);
   ServerSocket1 = std::make_unique<TelnetServer>(*telnetHost_);
   connect(ServerSocket1.get(), &TelnetServer::statusChanged, ui_->edtStatus, &QLineEdit::setText);
+  sound_ = std::make_unique<SoundPlayer>();
+  mail_ = std::make_unique<MailNotifier>();
+  Form3 = std::make_unique<TForm3>();
+  Form3->Attach(*mail_);
+  connect(this, &TForm1::mailStatusRequested, Form3.get(), &TForm3::ShowStatus);
+  // Every attempt ends with one mailFinished, in the order they were asked for.
+  connect(mail_.get(), &MailNotifier::mailFinished, this, [this] {
+    if (mailWaiters_.empty()) return;
+    std::function<void()> done = std::move(mailWaiters_.front());
+    mailWaiters_.pop_front();
+    if (done) done();
+  });
   clock_ = [] {
     const QDateTime now = QDateTime::currentDateTime();
     std::tm local{};
@@ -319,21 +334,33 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::btnSoundFileClick() {
-  auto* dialog = new QFileDialog(this, QString(), QString(), QStringLiteral("Wave files (*.wav);;All files (*)"));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setFileMode(QFileDialog::ExistingFile);
-  dialog->selectFile(ui_->edtSound->text());
-  connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) { ui_->edtSound->setText(file); });
-  dialog->open();
+  sound_->btnSoundFileClick(this, ui_->edtSound->text(), [this](const QString& file) { ui_->edtSound->setText(file); });
 }
 
 void TForm1::btnSoundTestClick() {
   emit soundTestRequested();
+  sound_->btnSoundTestClick(ui_->edtSound->text());
 }
 
 void TForm1::btnChkMailClick(std::function<void()> finished) {
   emit mailTestRequested();
-  if (finished) finished();
+  mailWaiters_.push_back(std::move(finished));
+  mail_->btnChkMailClick(MailSettingsFromControls(), patrol_.MailBody.toStdString(), patrol_.NewLineCount,
+                         subjectAddition_);
+}
+
+MailSettings TForm1::MailSettingsFromControls() const {
+  MailSettings settings;
+  settings.smtpHost = ui_->edtSmtp->text().toStdString();
+  settings.port = ui_->edtPort->text().toStdString();
+  settings.user = ui_->edtSmtpID->text().toStdString();
+  settings.password = ui_->edtSmtpPASS->text().toStdString();
+  settings.authenticate = ui_->chkAuth->isChecked();
+  settings.to = ui_->edtTo->text().toStdString();
+  settings.from = ui_->edtFrom->text().toStdString();
+  settings.fromName = ui_->edtFromName->text().toStdString();
+  settings.subject = ui_->edtSubj->text().toStdString();
+  return settings;
 }
 
 void TForm1::radioTimeSel_OffClick() {

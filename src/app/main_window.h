@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <ctime>
+#include <deque>
 #include <memory>
 
 #include "acquire/patrol_cycle.h"
@@ -47,6 +48,10 @@ namespace tarnwick {
 class TMyThread1;
 class TelnetServer;
 class MainWindowTelnetHost;
+class SoundPlayer;
+class MailNotifier;
+class TForm3;
+struct MailSettings;
 
 // Main-window state handed to the mail sender. AutoPatrolArmed and BatchPatrol belong to the
 // patrol runner (AutoPatrolArmed(), Runner()), PatrolTicks to the scheduler (Scheduler()).
@@ -99,6 +104,9 @@ class TForm1 : public QMainWindow, private PatrolCycleHost {
   void RequestCycle(int url, std::function<void()> done = {});
   // The telnet command server (ServerSocket1); listening when the command line named a port.
   TelnetServer& TelnetListener() { return *ServerSocket1; }
+  // The alert mail sender and its status window (shown by Label17 with Shift and Ctrl held).
+  MailNotifier& Mail() { return *mail_; }
+  TForm3& MailStatusWindow() { return *Form3; }
   // The local time shown in the caption; replaceable for tests.
   using Clock = std::function<std::tm()>;
   void SetClock(Clock clock) { clock_ = std::move(clock); }
@@ -312,6 +320,13 @@ class TForm1 : public QMainWindow, private PatrolCycleHost {
   Clock clock_;
   std::unique_ptr<MainWindowTelnetHost> telnetHost_;
   std::unique_ptr<TelnetServer> ServerSocket1;
+  std::unique_ptr<SoundPlayer> sound_;
+  std::unique_ptr<MailNotifier> mail_;
+  std::unique_ptr<TForm3> Form3;  // a window of its own, so no parent
+  std::string subjectAddition_;   // of the last alert, for a mail sent again by hand
+  // Mail attempts asked for and not yet ended, with what to run when each has ended.
+  std::deque<std::function<void()>> mailWaiters_;
+  MailSettings MailSettingsFromControls() const;
 };
 
 // " Tarnwick v3.04" followed by seven spaces and the notice naming the rights holder.

@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/spot_pass_settings.h"
+#include "notify/mail_message.h"
 #include "ui_main_window.h"
 
 namespace tarnwick {
@@ -64,9 +65,12 @@ void TForm1::PlayAlertSound() { btnSoundTestClick(); }
 void TForm1::SendAlertMail(const std::vector<std::string>& newLines, const std::string& subjectAddition) {
   QStringList lines;
   for (const std::string& line : newLines) lines << QString::fromStdString(line);
+  // The converted body is ISO-2022-JP, which is 7-bit.
+  patrol_.MailBody = QString::fromLatin1(MailBodyFor(newLines));
   patrol_.NewLineCount = static_cast<int>(lines.size());
-  patrol_.MailBody = lines.join(QString());
+  subjectAddition_ = subjectAddition;
   emit alertMailRequested(lines, QString::fromStdString(subjectAddition));
+  btnChkMailClick();
 }
 
 void TForm1::TrimLogAndRefreshViews() {

@@ -15,6 +15,8 @@
 
 #include "acquire/fetch_test_support.h"
 #include "app/main_window.h"
+#include "notify/smtp_sender.h"
+#include "notify/smtp_test_support.h"
 
 namespace tarnwick {
 namespace {
@@ -111,6 +113,24 @@ TEST_F(MainWindowPatrol, TheSchedulerPatrolsOnTheTickAfterTheInterval) {
   Find<QRadioButton>("radioTimeSel_Off")->setChecked(true);
   window->Timer1Timer();
   EXPECT_EQ(bar->value(), 0);
+}
+
+// The whole road of an alert: a cycle logs three spots and one mail carrying them reaches a
+// real SMTP server; the status window shows the dialogue.
+TEST_F(MainWindowPatrol, ACycleMailsItsNewLinesToTheSmtpServer) {
+  test::LocalSmtpServer smtp({});
+  ASSERT_NE(smtp.Port(), 0);
+  Edit("edtSmtp")->setText("127.0.0.1");
+  Edit("edtPort")->setText(QString::number(smtp.Port()));
+  Edit("edtTo")->setText("op@example.jp");
+  Edit("edtFrom")->setText("tarnwick@example.jp");
+  Find<QPushButton>("btnChkUrl1")->click();
+  ASSERT_TRUE(WaitUntil([&] { return smtp.Messages().size() == 1; }, std::chrono::seconds(60)));
+  const QString data = smtp.Messages()[0]["data"].toString();
+  EXPECT_TRUE(data.contains("\r\nSubject: TARNWICK V3 (3)\r\n")) << data.toStdString();
+  EXPECT_TRUE(data.contains("JA1AAA") && data.contains("JA3CCC") && data.contains("JA4DDD"));
+  EXPECT_FALSE(data.contains("JA2BBB"));
+  EXPECT_TRUE(WaitUntil([&] { return !window->Mail().Sending(); }));
 }
 
 TEST_F(MainWindowPatrol, ClosingDuringAFetchCancelsIt) {

@@ -1,0 +1,126 @@
+#include "notify/mail_encoding.h"
+
+#include <array>
+#include <cstdint>
+
+#include "text/base64.h"
+#include "text/cp932.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::string_view kToJisX0208 = "\x1B$B";
+constexpr std::string_view kToAscii = "\x1B(B";
+// "〓" (GETA MARK), CP932 81 AC: the customary stand-in for a character the set cannot hold.
+constexpr std::uint16_t kGetaMark = 0x81AC;
+
+// Full-width counterparts, in CP932, of the half-width katakana 0xA1..0xDF; the voiced marks
+// 0xDE and 0xDF become the separate marks ゛ and ゜, so "ｶﾞ" stays two characters.
+constexpr std::array<std::uint16_t, 0xDF - 0xA1 + 1> kFullWidthKatakana = {
+    0x8142, 0x8175, 0x8176, 0x8141, 0x8145, 0x8392, 0x8340, 0x8342,  // 。「」、・ヲァィ
+    0x8344, 0x8346, 0x8348, 0x8383, 0x8385, 0x8387, 0x8362, 0x815B,  // ゥェォャュョッー
+    0x8341, 0x8343, 0x8345, 0x8347, 0x8349, 0x834A, 0x834C, 0x834E,  // アイウエオカキク
+    0x8350, 0x8352, 0x8354, 0x8356, 0x8358, 0x835A, 0x835C, 0x835E,  // ケコサシスセソタ
+    0x8360, 0x8363, 0x8365, 0x8367, 0x8369, 0x836A, 0x836B, 0x836C,  // チツテトナニヌネ
+    0x836D, 0x836E, 0x8371, 0x8374, 0x8377, 0x837A, 0x837D, 0x837E,  // ノハヒフヘホマミ
+    0x8380, 0x8381, 0x8382, 0x8384, 0x8386, 0x8388, 0x8389, 0x838A,  // ムメモヤユヨラリ
+    0x838B, 0x838C, 0x838D, 0x838F, 0x8393, 0x814A, 0x814B,          // ルレロワン゛゜
+};
+
+bool IsJisLeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xEF);
+}
+bool IsLeadByteOutsideJis(unsigned char byte) {
+  return byte >= 0xF0 && byte <= 0xFC;
+}
+bool IsHalfWidthKatakana(unsigned char byte) {
+  return byte >= 0xA1 && byte <= 0xDF;
+}
+bool IsTrailByte(unsigned char byte) {
+  return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
+
+class JisWriter {
+ public:
+  // The Shift_JIS to JIS X 0208 arithmetic: two Shift_JIS lead-byte values cover one pair of
+  // JIS rows; the trail byte says which row of the pair and the cell within it.
+  void DoubleByte(unsigned char lead, unsigned char trail) {
+    ToJisX0208();
+    int row = lead <= 0x9F ? 2 * (lead - 0x71) + 1 : 2 * (lead - 0xB1) + 1;
+    int cell;
+    if (trail < 0x9F) {
+      cell = trail < 0x80 ? trail - 0x1F : trail - 0x20;
+    } else {
+      ++row;
+      cell = trail - 0x7E;
+    }
+    out_ += static_cast<char>(row);
+    out_ += static_cast<char>(cell);
+  }
+  void DoubleByte(std::uint16_t code) {
+    DoubleByte(static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code & 0xFF));
+  }
+  void Ascii(char byte) {
+    if (inJisX0208_) {
+      out_ += kToAscii;
+      inJisX0208_ = false;
+    }
+    out_ += byte;
+  }
+  // Entering the two-byte set happens as soon as a lead byte is seen, also for a dangling one.
+  void ToJisX0208() {
+    if (!inJisX0208_) {
+      out_ += kToJisX0208;
+      inJisX0208_ = true;
+    }
+  }
+  std::string Finish() {
+    if (inJisX0208_) out_ += kToAscii;
+    return std::move(out_);
+  }
+
+ private:
+  std::string out_;
+  bool inJisX0208_ = false;
+};
+
+}  // namespace
+
+std::string ConvertToJis(std::string_view cp932) {
+  JisWriter jis;
+  for (size_t i = 0; i < cp932.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(cp932[i]);
+    if (IsJisLeadByte(byte) || IsLeadByteOutsideJis(byte)) {
+      jis.ToJisX0208();
+      if (i + 1 >= cp932.size()) break;
+      const auto trail = static_cast<unsigned char>(cp932[i + 1]);
+      if (!IsTrailByte(trail)) {
+        jis.DoubleByte(kGetaMark);
+        continue;  // the byte after the lead is converted on its own
+      }
+      ++i;
+      if (IsJisLeadByte(byte)) {
+        jis.DoubleByte(byte, trail);
+      } else {
+        jis.DoubleByte(kGetaMark);
+      }
+    } else if (IsHalfWidthKatakana(byte)) {
+      jis.DoubleByte(kFullWidthKatakana[byte - 0xA1]);
+    } else if (byte >= 0x80) {
+      jis.Ascii('?');
+    } else {
+      jis.Ascii(static_cast<char>(byte));
+    }
+  }
+  return jis.Finish();
+}
+
+std::string EncodeHeaderWord(std::string_view utf8) {
+  std::string cp932 = Utf8ToCp932(utf8);
+  bool eightBit = false;
+  for (char byte : cp932) eightBit = eightBit || (static_cast<unsigned char>(byte) & 0x80) != 0;
+  if (!eightBit) return cp932;
+  return "=?iso-2022-jp?B?" + Base64Encode(ConvertToJis(cp932)) + "?=";
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,15 @@
+list(APPEND TARNWICK_CORE_SOURCES
+  notify/mail_encoding.cpp
+  notify/mail_message.cpp
+  notify/smtp_trace.cpp
+  notify/sound_alert.cpp)
+list(APPEND TARNWICK_APP_SOURCES
+  notify/sound_player.cpp
+  notify/smtp_sender.cpp
+  notify/mail_status_window.cpp
+  notify/mail_status_window.ui)
+
+# The shipped alert sound goes beside the executable (which is built into the top of the build
+# folder), where the default sound name "chimes.wav" is looked for first. configure_file copies it
+# again whenever it changes.
+configure_file(${PROJECT_SOURCE_DIR}/assets/sounds/chimes.wav ${CMAKE_BINARY_DIR}/chimes.wav COPYONLY)
