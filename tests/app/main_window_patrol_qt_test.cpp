@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -106,6 +107,18 @@ TEST_F(MainWindowPatrol, TheSchedulerPatrolsOnTheTickAfterTheInterval) {
   EXPECT_EQ(window->ViewLines(2).size(), 3);
   EXPECT_EQ(bar->value(), 0);
   EXPECT_TRUE(window->windowTitle().startsWith(window->CaptionBase() + QStringLiteral("　　　　　　")));
+
+  // A double-click on the chosen interval patrols at the next tick.
+  auto* twoMinutes = Find<QRadioButton>("radioTimeSel_2min");
+  const QPointF centre = twoMinutes->rect().center();
+  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, centre, twoMinutes->mapToGlobal(centre), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(twoMinutes, &doubleClick);
+  EXPECT_EQ(bar->value(), 60);
+  window->Timer1Timer();
+  ASSERT_TRUE(WaitUntil([&] { return !window->Runner().Busy(); }));
+  EXPECT_EQ(server.RequestCount("/page"), 2);
+  EXPECT_EQ(bar->value(), 0);
 
   // Off empties the bar at the next tick.
   for (int tick = 0; tick < 10; ++tick) window->Timer1Timer();
