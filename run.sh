@@ -17,7 +17,7 @@ shift
 # demo settings, kept between demo runs) never touches the settings of your own build/tarnwick.
 demo_dir=build/demo
 mkdir -p "$demo_dir"
-cp build/tarnwick "$demo_dir/tarnwick"
+cp build/tarnwick build/chimes.wav "$demo_dir/"
 [[ -e "$demo_dir/tarnwick.ini" ]] || cp demo/tarnwick-demo.ini "$demo_dir/tarnwick.ini"
 /usr/bin/python3 demo/demo_server.py --port 18080 --quiet &
 server=$!
