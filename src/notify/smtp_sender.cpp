@@ -215,7 +215,11 @@ void MailNotifier::btnChkMailClick(const MailSettings& settings, const std::stri
                    QLatin1Char(' ') + now.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  --");
 
   if (sending_ && waiting_.size() >= kMaxWaiting) {
-    Report(QStringLiteral("--  Mail dropped: %1 mails are already waiting  --").arg(waiting_.size()));
+    // Every request ends with one mailFinished, a dropped one too, so callers waiting for
+    // "their" attempt stay in step.
+    const QString reason = QStringLiteral("%1 mails are already waiting").arg(waiting_.size());
+    Report(QStringLiteral("--  Mail dropped: ") + reason + QStringLiteral("  --"));
+    emit mailFinished(false, reason);
     return;
   }
   waiting_.push_back(std::move(job));

@@ -14,6 +14,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -240,7 +241,9 @@ TEST_F(SmtpSenderTest, MailsWaitForTheOneBeingSent) {
   }
   EXPECT_TRUE(watched.notifier->Sending());
   EXPECT_EQ(watched.notifier->Waiting(), MailNotifier::kMaxWaiting);
-  ASSERT_TRUE(watched.WaitForResults(asked - 1));
+  // Every request ends with one result, the dropped one too.
+  ASSERT_TRUE(watched.WaitForResults(asked));
+  EXPECT_EQ(std::count_if(watched.results.begin(), watched.results.end(), [](const auto& r) { return !r.first; }), 1);
   ASSERT_TRUE(WaitUntil([&] { return server.Messages().size() == asked - 1; }));
   for (int i = 0; i < asked - 1; ++i) {
     EXPECT_TRUE(
