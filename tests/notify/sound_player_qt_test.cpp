@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <fstream>
 
+#include "acquire/fetch_test_support.h"
 #include "notify/sound_player.h"
 
 namespace tarnwick {
@@ -45,8 +47,11 @@ TEST(SoundPlayer, QtOutputWithoutAudioDevice) {
   output.Play(chimes);
   output.Stop();
   output.Beep();
-  QApplication::processEvents();
-  SUCCEED();
+  // Let Qt's loader thread finish with the sample: a sound effect torn down while its file is
+  // still loading leaves Qt's sample cache objects behind at exit.
+  auto* effect = output.findChild<QSoundEffect*>();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_TRUE(test::WaitUntil([&] { return effect->status() != QSoundEffect::Loading; }));
 }
 
 QFileDialog* OpenDialog(QWidget& parent) {
