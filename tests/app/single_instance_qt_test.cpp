@@ -1,6 +1,7 @@
 // Starts the real program: twice from the same file, then once from a copy at another path.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -91,6 +92,25 @@ TEST(SingleInstance, AProgramPathOf200BytesStillLocks) {
   RunningProgram second(executable, runtimeDir.path());
   ASSERT_TRUE(second.process().waitForFinished(15000));
   EXPECT_EQ(second.process().exitCode(), 1);
+}
+
+// The running copy is asked to come to the top by the copy that could not start.
+TEST(SingleInstance, TheSecondStartAsksTheRunningCopyToComeToTheTop) {
+  QTemporaryDir runtimeDir;
+  const QByteArray previousRuntimeDir = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+  const QString executable = runtimeDir.path() + "/bin/tarnwick";
+  SingleInstance running(executable);
+  ASSERT_TRUE(running.Acquire());
+  int raised = 0;
+  QObject::connect(&running, &SingleInstance::raiseRequested, [&] { ++raised; });
+  SingleInstance second(executable);
+  EXPECT_FALSE(second.Acquire());
+  QElapsedTimer timer;
+  timer.start();
+  while (raised == 0 && timer.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(raised, 1);
+  qputenv("XDG_RUNTIME_DIR", previousRuntimeDir);
 }
 
 }  // namespace
