@@ -2,21 +2,14 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
+
+#include "acquire/curl_setup.h"
 
 namespace tarnwick {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// libcurl wants its global set-up before any thread uses it; it is kept for the process's life.
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("libcurl cannot be initialised");
-  });
-}
 
 // What the callbacks of one transfer see. All of it lives on the thread that runs Get().
 struct Transfer {
@@ -56,12 +49,6 @@ int OnRequestReady(void* user, char*, char*, int, int) {
   return CURL_PREREQFUNC_OK;
 }
 
-template <typename Value>
-void SetOption(CURL* easy, CURLoption option, Value value) {
-  const CURLcode code = curl_easy_setopt(easy, option, value);
-  if (code != CURLE_OK) throw std::runtime_error(std::string("libcurl option refused: ") + curl_easy_strerror(code));
-}
-
 }  // namespace
 
 HttpClient::HttpClient(FetchOptions options) : options_(std::move(options)) {
@@ -87,34 +74,29 @@ std::optional<std::string> HttpClient::Get(const std::string& url) {
   Transfer transfer;
   transfer.maxBodyBytes = options_.maxBodyBytes;
   CURL* handle = easy.get();
-  SetOption(handle, CURLOPT_URL, url.c_str());
+  SetCurlOption(handle, CURLOPT_URL, url.c_str());
   // Binds every redirect as well: a Location of file: or ftp: ends the fetch as failed.
-  SetOption(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  SetOption(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  SetOption(handle, CURLOPT_MAXREDIRS, options_.maxRedirects);
-  SetOption(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeout.count()));
-  SetOption(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.totalTimeout.count()));
+  SetCurlOption(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  SetCurlOption(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  SetCurlOption(handle, CURLOPT_MAXREDIRS, options_.maxRedirects);
+  SetCurlOption(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeout.count()));
+  SetCurlOption(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.totalTimeout.count()));
   // A declared length over the limit fails before any of the body is read.
-  SetOption(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
-  SetOption(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-  SetOption(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-  SetOption(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!options_.certificateAuthorityFile.empty()) {
-    SetOption(handle, CURLOPT_CAINFO, options_.certificateAuthorityFile.c_str());
-    SetOption(handle, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
-  }
+  SetCurlOption(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
+  SetCurlOption(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+  ApplyCertificateChecks(handle, options_.certificateAuthorityFile);
   // Signals are process-wide; a worker thread must not have libcurl use them for its time-outs.
-  SetOption(handle, CURLOPT_NOSIGNAL, 1L);
+  SetCurlOption(handle, CURLOPT_NOSIGNAL, 1L);
   // libcurl sends no User-Agent of its own, and some sites refuse anonymous clients.
-  SetOption(handle, CURLOPT_USERAGENT, "Tarnwick");
-  SetOption(handle, CURLOPT_WRITEFUNCTION, &OnBody);
-  SetOption(handle, CURLOPT_WRITEDATA, &transfer);
-  SetOption(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
-  SetOption(handle, CURLOPT_HEADERDATA, &transfer);
-  SetOption(handle, CURLOPT_SOCKOPTFUNCTION, &OnSocketOpened);
-  SetOption(handle, CURLOPT_SOCKOPTDATA, &transfer);
-  SetOption(handle, CURLOPT_PREREQFUNCTION, &OnRequestReady);
-  SetOption(handle, CURLOPT_PREREQDATA, &transfer);
+  SetCurlOption(handle, CURLOPT_USERAGENT, "Tarnwick");
+  SetCurlOption(handle, CURLOPT_WRITEFUNCTION, &OnBody);
+  SetCurlOption(handle, CURLOPT_WRITEDATA, &transfer);
+  SetCurlOption(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
+  SetCurlOption(handle, CURLOPT_HEADERDATA, &transfer);
+  SetCurlOption(handle, CURLOPT_SOCKOPTFUNCTION, &OnSocketOpened);
+  SetCurlOption(handle, CURLOPT_SOCKOPTDATA, &transfer);
+  SetCurlOption(handle, CURLOPT_PREREQFUNCTION, &OnRequestReady);
+  SetCurlOption(handle, CURLOPT_PREREQDATA, &transfer);
 
   if (curl_multi_add_handle(multi_, handle) != CURLM_OK) throw std::runtime_error("libcurl cannot start a transfer");
   // Declared after `easy`, so the handle leaves the set before it is cleaned up, on every path.

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "acquire/curl_setup.h"
 #include "notify/smtp_trace.h"
 #include "text/text_utils.h"
 
@@ -18,14 +19,6 @@ namespace tarnwick {
 namespace {
 
 Q_LOGGING_CATEGORY(lcMail, "tarnwick.mail", QtInfoMsg)
-
-// libcurl wants its global set-up before any thread uses it; it is kept for the process's life.
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("libcurl cannot be initialised");
-  });
-}
 
 // What the callbacks of one dialogue see; all of it lives on the sending thread.
 struct Dialogue {
@@ -84,12 +77,6 @@ int OnDebug(CURL*, curl_infotype type, char* data, size_t size, void* user) {
   return 0;
 }
 
-template <typename Value>
-void SetOption(CURL* easy, CURLoption option, Value value) {
-  const CURLcode code = curl_easy_setopt(easy, option, value);
-  if (code != CURLE_OK) throw std::runtime_error(std::string("libcurl option refused: ") + curl_easy_strerror(code));
-}
-
 long WholeSeconds(std::chrono::milliseconds duration) {
   return static_cast<long>(
       std::max<std::chrono::seconds::rep>(1, std::chrono::ceil<std::chrono::seconds>(duration).count()));
@@ -131,48 +118,43 @@ SmtpResult SendMailOverSmtp(const OutgoingMail& mail, const SmtpOptions& options
   if (!easy) return {false, "libcurl cannot create a transfer"};
 
   CURL* handle = easy.get();
-  SetOption(handle, CURLOPT_CURLU, url.get());
-  SetOption(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+  SetCurlOption(handle, CURLOPT_CURLU, url.get());
+  SetCurlOption(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
   // One mail per connection: QUIT goes out before the transfer ends, inside the trace.
-  SetOption(handle, CURLOPT_FORBID_REUSE, 1L);
+  SetCurlOption(handle, CURLOPT_FORBID_REUSE, 1L);
   // A proxy from the environment has no business with mail.
-  SetOption(handle, CURLOPT_NOPROXY, "*");
+  SetCurlOption(handle, CURLOPT_NOPROXY, "*");
   const std::string envelopeFrom = "<" + mail.envelopeFrom + ">";
-  SetOption(handle, CURLOPT_MAIL_FROM, envelopeFrom.c_str());
-  SetOption(handle, CURLOPT_MAIL_RCPT, recipientList.get());
-  SetOption(handle, CURLOPT_UPLOAD, 1L);
-  SetOption(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mail.message.size()));
-  SetOption(handle, CURLOPT_READFUNCTION, &OnRead);
-  SetOption(handle, CURLOPT_READDATA, &dialogue);
+  SetCurlOption(handle, CURLOPT_MAIL_FROM, envelopeFrom.c_str());
+  SetCurlOption(handle, CURLOPT_MAIL_RCPT, recipientList.get());
+  SetCurlOption(handle, CURLOPT_UPLOAD, 1L);
+  SetCurlOption(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mail.message.size()));
+  SetCurlOption(handle, CURLOPT_READFUNCTION, &OnRead);
+  SetCurlOption(handle, CURLOPT_READDATA, &dialogue);
   if (mail.authenticate) {
-    SetOption(handle, CURLOPT_USERNAME, mail.user.c_str());
-    SetOption(handle, CURLOPT_PASSWORD, mail.password.c_str());
+    SetCurlOption(handle, CURLOPT_USERNAME, mail.user.c_str());
+    SetCurlOption(handle, CURLOPT_PASSWORD, mail.password.c_str());
     // Without it libcurl would choose AUTH PLAIN.
-    SetOption(handle, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
+    SetCurlOption(handle, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
   }
   // STARTTLS when the server offers it (RFC 3207); plain servers still get their mail.
-  SetOption(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-  SetOption(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-  SetOption(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!options.certificateAuthorityFile.empty()) {
-    SetOption(handle, CURLOPT_CAINFO, options.certificateAuthorityFile.c_str());
-    SetOption(handle, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
-  }
-  SetOption(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
-  SetOption(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, WholeSeconds(options.responseTimeout));
-  SetOption(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  SetOption(handle, CURLOPT_LOW_SPEED_TIME, WholeSeconds(options.responseTimeout));
-  SetOption(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
+  SetCurlOption(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+  ApplyCertificateChecks(handle, options.certificateAuthorityFile);
+  SetCurlOption(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
+  SetCurlOption(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, WholeSeconds(options.responseTimeout));
+  SetCurlOption(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  SetCurlOption(handle, CURLOPT_LOW_SPEED_TIME, WholeSeconds(options.responseTimeout));
+  SetCurlOption(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
   // Signals are process-wide; a thread must not have libcurl use them for its time-outs.
-  SetOption(handle, CURLOPT_NOSIGNAL, 1L);
-  SetOption(handle, CURLOPT_NOPROGRESS, 0L);
-  SetOption(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-  SetOption(handle, CURLOPT_XFERINFODATA, &dialogue);
+  SetCurlOption(handle, CURLOPT_NOSIGNAL, 1L);
+  SetCurlOption(handle, CURLOPT_NOPROGRESS, 0L);
+  SetCurlOption(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+  SetCurlOption(handle, CURLOPT_XFERINFODATA, &dialogue);
   // The debug callback is called only in verbose mode; nothing goes to stderr with it set.
-  SetOption(handle, CURLOPT_VERBOSE, 1L);
-  SetOption(handle, CURLOPT_DEBUGFUNCTION, &OnDebug);
-  SetOption(handle, CURLOPT_DEBUGDATA, &dialogue);
-  SetOption(handle, CURLOPT_ERRORBUFFER, errorText);
+  SetCurlOption(handle, CURLOPT_VERBOSE, 1L);
+  SetCurlOption(handle, CURLOPT_DEBUGFUNCTION, &OnDebug);
+  SetCurlOption(handle, CURLOPT_DEBUGDATA, &dialogue);
+  SetCurlOption(handle, CURLOPT_ERRORBUFFER, errorText);
 
   const CURLcode code = curl_easy_perform(handle);
   dialogue.Emit(dialogue.trace.Finish());
