@@ -350,17 +350,19 @@ void TForm1::btnChkMailClick(std::function<void()> finished) {
 }
 
 MailSettings TForm1::MailSettingsFromControls() const {
-  MailSettings settings;
-  settings.smtpHost = ui_->edtSmtp->text().toStdString();
-  settings.port = ui_->edtPort->text().toStdString();
-  settings.user = ui_->edtSmtpID->text().toStdString();
-  settings.password = ui_->edtSmtpPASS->text().toStdString();
-  settings.authenticate = ui_->chkAuth->isChecked();
-  settings.to = ui_->edtTo->text().toStdString();
-  settings.from = ui_->edtFrom->text().toStdString();
-  settings.fromName = ui_->edtFromName->text().toStdString();
-  settings.subject = ui_->edtSubj->text().toStdString();
-  return settings;
+  Settings s = settings_;
+  ControlsToSettings(s);
+  MailSettings mail;
+  mail.smtpHost = s.smtpHost;
+  mail.port = s.mailPort;
+  mail.user = s.smtpUser;
+  mail.password = s.smtpPassword;
+  mail.authenticate = s.smtpAuth;
+  mail.to = s.mailTo;
+  mail.from = s.mailFrom;
+  mail.fromName = s.mailFromName;
+  mail.subject = s.subject;
+  return mail;
 }
 
 void TForm1::radioTimeSel_OffClick() {
