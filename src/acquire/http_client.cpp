@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "acquire/curl_setup.h"
+#include "net/curl_setup.h"
 
 namespace tarnwick {
 namespace {

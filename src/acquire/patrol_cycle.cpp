@@ -111,8 +111,7 @@ void PatrolRunner::FinishRunning() {
 
 void PatrolRunner::RaiseAlerts(const std::vector<std::string>& newLines, const std::string& subjectAddition) {
   newLineCount_ = static_cast<int>(newLines.size());
-  if (host_.AlertEnabled()) host_.PlayAlertSound();
-  if (host_.MailEnabled()) host_.SendAlertMail(newLines, subjectAddition);
+  emit alertsDue(newLines, subjectAddition);
   host_.TrimLogAndRefreshViews();
 }
 

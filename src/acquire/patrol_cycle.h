@@ -9,6 +9,10 @@
 // and returns to the event loop while the page is fetched, so the window, the timers and the
 // telnet server keep working.
 //
+// The runner raises no alert itself: it reports "alerts due" (alertsDue) with the new lines and the
+// subject addition, once per cycle or patrol that logged something, and the alert dispatcher plays
+// the sound and sends the mail; then the host trims the log and refreshes the views.
+//
 // One runner owns "a cycle or a patrol is running". Every request for a cycle or a patrol that
 // arrives meanwhile (a check-URL button, the scheduler, a telnet command) waits in a first-in,
 // first-out queue and runs, with its own alerts, once the running work has ended: there is one
@@ -27,7 +31,8 @@ namespace tarnwick {
 
 class TMyThread1;
 
-// What a cycle reads from and does to the main window; TForm1 implements it with its controls.
+// What a cycle reads from and does to the main window; an adapter beside TForm1 implements it
+// with the window's controls and the spot log.
 class PatrolCycleHost {
  public:
   virtual ~PatrolCycleHost() = default;
@@ -45,15 +50,10 @@ class PatrolCycleHost {
   virtual void NormalizeLists() = 0;
   // Templates, roles, lists, enables and log lines for a pass over the spots of URL n.
   virtual SpotPassInput SpotPassInputFor(int n) const = 0;
-  // Puts the pass's lines on top of Memo_Log (clearing the welcome text first when the pass
+  // Puts the pass's lines on top of the log (clearing the welcome text first when the pass
   // says so) and lights its markers.
   virtual void ApplySpotPass(const SpotPassResult& result) = 0;
-  virtual bool AlertEnabled() const = 0;  // chkAlert
-  virtual bool MailEnabled() const = 0;   // chkMail
-  virtual void PlayAlertSound() = 0;
-  // The new log lines, top first, and the first-QSO addition of the subject.
-  virtual void SendAlertMail(const std::vector<std::string>& newLines, const std::string& subjectAddition) = 0;
-  // Memo_Log cut to its newest 200 lines, scrolled to the top, the derived views rebuilt.
+  // The log cut to its newest 200 lines, scrolled to the top, the derived views rebuilt.
   virtual void TrimLogAndRefreshViews() = 0;
   // An interval button other than "Off" is selected.
   virtual bool IntervalChosen() const = 0;
@@ -89,6 +89,8 @@ class PatrolRunner : public QObject {
   int NewLineCount() const { return newLineCount_; }
 
  signals:
+  // New lines were logged: the lines, top first, and the first-QSO addition of the mail subject.
+  void alertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition);
   void cycleFinished(int n, int newLines);
   void patrolFinished(int newLines);
 

@@ -1,6 +1,5 @@
 #include "acquire/patrol_scheduler.h"
 
-#include <cstdio>
 
 #include "text/text_utils.h"
 
@@ -44,13 +43,6 @@ bool AnythingToPatrol(int intervalMinutes, const UrlPatrolSetting (&urls)[3]) {
     if (url.enabled && !Trim(url.url).empty() && url.anyListEnabled) return true;
   }
   return false;
-}
-
-std::string CaptionClock(const std::tm& t) {
-  char clock[32];
-  std::snprintf(clock, sizeof clock, "%02d/%02d/%02d %02d:%02d:%02d", (t.tm_year + 1900) % 100, t.tm_mon + 1,
-                t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-  return std::string("　　　　　　") + clock;
 }
 
 }  // namespace tarnwick

@@ -13,7 +13,6 @@
 //      part of the interval (60 steps) and is full once 60 x N seconds have passed, so the patrol
 //      runs on the tick after that: an interval of N minutes lasts 60 x N + 1 seconds plus the
 //      time of its cycles. With nothing to patrol the bar and the count stay at 0.
-#include <ctime>
 #include <string>
 
 namespace tarnwick {
@@ -48,8 +47,5 @@ struct UrlPatrolSetting {
   bool anyListEnabled = false;
 };
 bool AnythingToPatrol(int intervalMinutes, const UrlPatrolSetting (&urls)[3]);
-
-// The caption's clock: "yy/mm/dd hh:nn:ss" of the given local time, after six ideographic spaces.
-std::string CaptionClock(const std::tm& localTime);
 
 }  // namespace tarnwick

@@ -1,8 +1,7 @@
-list(APPEND TARNWICK_CORE_SOURCES
-  acquire/page_decoding.cpp)
-list(APPEND TARNWICK_APP_SOURCES
-  acquire/curl_setup.cpp
-  acquire/http_client.cpp
-  acquire/fetch_worker.cpp)
-list(APPEND TARNWICK_APP_SOURCES acquire/patrol_cycle.cpp)
-list(APPEND TARNWICK_CORE_SOURCES acquire/patrol_scheduler.cpp)
+list(APPEND TARNWICK_CORE_FILES
+  acquire/page_decoding.h acquire/page_decoding.cpp
+  acquire/patrol_scheduler.h acquire/patrol_scheduler.cpp)
+list(APPEND TARNWICK_RUNTIME_FILES
+  acquire/http_client.h acquire/http_client.cpp
+  acquire/fetch_worker.h acquire/fetch_worker.cpp
+  acquire/patrol_cycle.h acquire/patrol_cycle.cpp)

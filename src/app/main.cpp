@@ -1,7 +1,8 @@
-// Program entry: one copy per executable file, then the main window and the event loop.
+// Program entry: one copy per executable file, then the application object and the event loop.
 // Exit code 0 after a normal run, 1 when a copy started from the same file is already running.
 #include <QApplication>
 
+#include "app/application.h"
 #include "app/main_window.h"
 #include "app/settings_path.h"
 #include "app/single_instance.h"
@@ -14,8 +15,9 @@ int main(int argc, char* argv[]) {
   tarnwick::SingleInstance instance(executable);
   if (!instance.Acquire()) return 1;
 
-  tarnwick::TForm1 mainWindow(QCoreApplication::arguments(),
-                              tarnwick::SettingsPathFor(executable.toStdString()));
+  tarnwick::Application tarnwick({QCoreApplication::arguments(), tarnwick::SettingsPathFor(executable.toStdString()),
+                                  nullptr, {}});
+  tarnwick::TForm1& mainWindow = tarnwick.MainWindow();
   QObject::connect(&instance, &tarnwick::SingleInstance::raiseRequested, &mainWindow, &tarnwick::TForm1::BringToFront);
   mainWindow.show();
   return QApplication::exec();

@@ -11,15 +11,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "acquire/fetch_worker.h"
-#include "app/ini_file.h"
-#include "app/main_window_remote.h"
-#include "notify/mail_message.h"
-#include "notify/mail_status_window.h"
-#include "notify/smtp_sender.h"
+#include "acquire/patrol_cycle.h"
+#include "app/caption_clock.h"
+#include "app/settings_store.h"
+#include "extract/spot_log_model.h"
+#include "notify/alert_dispatcher.h"
+#include "notify/sound_file_dialog.h"
 #include "notify/sound_player.h"
-#include "remote/telnet_server.h"
-#include "extract/default_templates.h"
 #include "text/text_utils.h"
 #include "ui_main_window.h"
 
@@ -58,13 +56,6 @@ class TypingLimit : public QObject {
   QString previous_;
 };
 
-QString WelcomeText() {
-  QStringList lines;
-  for (std::string_view line : kWelcomeLines)
-    lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-  return lines.join('\n');
-}
-
 }  // namespace
 
 QString BuildCaptionBase() {
@@ -72,13 +63,10 @@ QString BuildCaptionBase() {
          QStringLiteral("(C) Tarnwick 開発チーム  本ソフトは hamlog50.dll を使用しています");
 }
 
-TForm1::TForm1(QStringList arguments, std::filesystem::path settingsPath,
-               std::unique_ptr<platform::SecretProtection> protection, QWidget* parent)
+TForm1::TForm1(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent),
+      services_(services),
       ui_(std::make_unique<Ui::TForm1>()),
-      arguments_(std::move(arguments)),
-      settingsPath_(std::move(settingsPath)),
-      protection_(protection ? std::move(protection) : platform::MakeUserSecretProtection()),
       urlOpener_([](const QUrl& address) { QDesktopServices::openUrl(address); }) {
   ui_->setupUi(this);
   setMinimumSize(320, 160);
@@ -90,10 +78,10 @@ TForm1::TForm1(QStringList arguments, std::filesystem::path settingsPath,
   ui_->edtSmtpPASS->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
   for (int marker = 0; marker <= 3; ++marker) SetMarker(marker, false);
 
-  // The designed start text of the log; a first start keeps it as the start-up log text.
-  ui_->Memo_Log->setPlainText(WelcomeText());
-  ui_->Memo_Log2->setPlainText(WelcomeText());
-  startupLogText_ = ui_->Memo_Log->toPlainText();
+  // The log as it stands (the welcome text at a first start); the aligned view shows it as it is
+  // until the first rebuild.
+  ShowLog();
+  ui_->Memo_Log2->setPlainText(ui_->Memo_Log->toPlainText());
 
   SetUpLogViews();
   SetUpTypingLimits();
@@ -102,24 +90,6 @@ TForm1::TForm1(QStringList arguments, std::filesystem::path settingsPath,
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setInterval(1000);
 
-  // Before the settings load: a loaded interval arms the runner through its button's handler.
-  FetchWorker = std::make_unique<TMyThread1>();
-  runner_ = std::make_unique<PatrolRunner>(static_cast<PatrolCycleHost&>(*this), *FetchWorker);
-  telnetHost_ = std::make_unique<MainWindowTelnetHost>(*this);
-  ServerSocket1 = std::make_unique<TelnetServer>(*telnetHost_);
-  connect(ServerSocket1.get(), &TelnetServer::statusChanged, ui_->edtStatus, &QLineEdit::setText);
-  sound_ = std::make_unique<SoundPlayer>();
-  mail_ = std::make_unique<MailNotifier>();
-  Form3 = std::make_unique<TForm3>();
-  Form3->Attach(*mail_);
-  connect(this, &TForm1::mailStatusRequested, Form3.get(), &TForm3::ShowStatus);
-  // Every attempt ends with one mailFinished, in the order they were asked for.
-  connect(mail_.get(), &MailNotifier::mailFinished, this, [this] {
-    if (mailWaiters_.empty()) return;
-    std::function<void()> done = std::move(mailWaiters_.front());
-    mailWaiters_.pop_front();
-    if (done) done();
-  });
   clock_ = [] {
     const QDateTime now = QDateTime::currentDateTime();
     std::tm local{};
@@ -133,9 +103,7 @@ TForm1::TForm1(QStringList arguments, std::filesystem::path settingsPath,
   };
 
   ConnectHandlers();
-  // The designed state of every control is the settings' default.
-  SettingsToControls(settings_);
-  FormCreate();
+  SettingsToControls(services_.settings.Value());
 }
 
 TForm1::~TForm1() = default;
@@ -170,8 +138,6 @@ void TForm1::ConnectHandlers() {
   onSelected(ui_->radioDisp1, &TForm1::radioDisp1Click);
   onSelected(ui_->radioDisp2, &TForm1::radioDisp2Click);
   connect(ui_->CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
-  // "new" acts on the user's own click only; loading and other code set it silently.
-  connect(ui_->CheckBox2, &QCheckBox::clicked, this, &TForm1::newBoxClicked);
 
   connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
   connect(ui_->ComboBox2, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox2Change);
@@ -184,10 +150,9 @@ void TForm1::ConnectHandlers() {
   connect(ui_->btnURL3, &QPushButton::clicked, this, &TForm1::btnURL3Click);
   connect(ui_->btnSave, &QPushButton::clicked, this, &TForm1::btnSaveClick);
   connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
   connect(ui_->btnSoundFile, &QPushButton::clicked, this, &TForm1::btnSoundFileClick);
   connect(ui_->btnSoundTest, &QPushButton::clicked, this, &TForm1::btnSoundTestClick);
-  connect(ui_->btnChkMail, &QPushButton::clicked, this, [this] { btnChkMailClick(); });
+  connect(ui_->btnChkMail, &QPushButton::clicked, this, &TForm1::btnChkMailClick);
 
   for (int list = 1; list <= 3; ++list) {
     connect(ListMemo(list), &QPlainTextEdit::textChanged, this, [this, list] { UpdateListCounter(list); });
@@ -198,78 +163,62 @@ void TForm1::ConnectHandlers() {
   for (int minutes = 2; minutes <= 5; ++minutes) IntervalButton(minutes)->installEventFilter(this);
 
   connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+  connect(&services_.log, &SpotLogModel::changed, this, &TForm1::ShowLog);
+  // The views keep showing the welcome text until the next rebuild, which a patrol makes only
+  // after its last cycle; the aligned view is emptied at once.
+  connect(&services_.log, &SpotLogModel::welcomeTextRemoved, ui_->Memo_Log2, &QPlainTextEdit::clear);
+  connect(ui_->Memo_Log, &QPlainTextEdit::textChanged, this, [this] {
+    if (!showingLog_) logEdited_ = true;
+  });
 }
 
 void TForm1::FormCreate() {
-  std::vector<std::string> arguments;
-  for (const QString& argument : arguments_) arguments.push_back(argument.toStdString());
-  telnet_ = ParseCommandLine(arguments);
-
   captionBase_ = BuildCaptionBase();
   setWindowTitle(captionBase_);
 
-  // A reload keeps what the file lacks: the controls' state is the default of every key.
-  ControlsToSettings(settings_);
-  LoadSettings(IniFile::Load(settingsPath_), settings_, *protection_);
-  SettingsToControls(settings_);
-
-  startupLogText_ = ui_->Memo_Log->toPlainText();
-  RestoreLog(settings_.log);
+  const Settings& settings = services_.settings.Value();
+  SettingsToControls(settings);
+  services_.log.MarkStartupText();
+  RestoreLog(settings.log);
   ScrollLogViewsToTop();
-
-  // Every run takes the password of the command line; listening again while listening does
-  // nothing, so a reload keeps the connected client.
-  ServerSocket1->SetTelnetPassword(telnet_.password);
-  if (telnet_.port != 0) ServerSocket1->Listen(telnet_.port);
 
   for (int list = 1; list <= 3; ++list) UpdateListCounter(list);
   radioDisp1Click();
-  SelectLogFilter(settings_.log123);
+  SelectLogFilter(settings.log123);
   startupDone_ = true;
   ApplyListColors();
-  CutNumberRanges(settings_);
   FormResize();
 
-  scheduler_.patrolTicks = 0;
-  scheduler_.progress = 0;
-  ui_->ProgressBar1->setValue(0);
+  ResetPatrolProgress();
   timer1_->start();
 }
 
-bool TForm1::SaveSettings() {
-  ControlsToSettings(settings_);
-  try {
-    IniFile file = IniFile::Load(settingsPath_);
-    WriteSettings(settings_, file, *protection_);
-    file.Save(settingsPath_);
-    return true;
-  } catch (const IniWriteError& error) {
-    ShowMessageBox(QString::fromStdString(error.what()));
-  } catch (const std::exception& error) {
-    // The password could not be protected: nothing was written.
-    ShowMessageBox(QString::fromStdString(settingsPath_.string()) + QStringLiteral(" に書き込めません\n") +
-                   QString::fromStdString(error.what()));
-  }
-  return false;
+void TForm1::StopTimer() {
+  timer1_->stop();
 }
 
-Settings& TForm1::RunningSettings() {
-  ControlsToSettings(settings_);
-  return settings_;
+bool TForm1::SaveSettings() {
+  if (const auto error = services_.settings.Save()) {
+    ShowMessageBox(QString::fromStdString(*error));
+    return false;
+  }
+  return true;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  emit closeStarting();
   if (!SaveSettings()) {
     // The message box says why; the user can fix it and close again.
     event->ignore();
     return;
   }
-  emit closeCompleted();
   timer1_->stop();
-  // A fetch still running is cancelled; the thread is joined before the window goes.
-  FetchWorker->Terminate();
+  emit closeCompleted();
   event->accept();
+}
+
+void TForm1::ShowTelnetStatus(const QString& status) {
+  ui_->edtStatus->setText(status);
 }
 
 void TForm1::ShowMessageBox(const QString& text) {
@@ -286,18 +235,13 @@ void TForm1::BringToFront() {
 }
 
 void TForm1::btnChkUrl1Click() {
-  RequestCycle(1);
+  emit cycleRequested(1);
 }
 void TForm1::btnChkUrl2Click() {
-  RequestCycle(2);
+  emit cycleRequested(2);
 }
 void TForm1::btnChkUrl3Click() {
-  RequestCycle(3);
-}
-
-void TForm1::RequestCycle(int url, std::function<void()> done) {
-  emit cycleRequested(url);
-  runner_->RequestCycle(url, std::move(done));
+  emit cycleRequested(3);
 }
 
 void TForm1::btnURL1Click() {
@@ -329,40 +273,17 @@ void TForm1::btnSaveClick() {
   SaveSettings();
 }
 
-void TForm1::Button3Click() {
-  emit settingsDialogRequested();
-}
-
 void TForm1::btnSoundFileClick() {
-  sound_->btnSoundFileClick(this, ui_->edtSound->text(), [this](const QString& file) { ui_->edtSound->setText(file); });
+  OpenSoundFileDialog(this, ui_->edtSound->text(), services_.sound.SearchFolders(),
+                      [this](const QString& file) { ui_->edtSound->setText(file); });
 }
 
 void TForm1::btnSoundTestClick() {
-  emit soundTestRequested();
-  sound_->btnSoundTestClick(ui_->edtSound->text());
+  services_.alerts.PlaySound();
 }
 
-void TForm1::btnChkMailClick(std::function<void()> finished) {
-  emit mailTestRequested();
-  mailWaiters_.push_back(std::move(finished));
-  mail_->btnChkMailClick(MailSettingsFromControls(), patrol_.MailBody.toStdString(), patrol_.NewLineCount,
-                         subjectAddition_);
-}
-
-MailSettings TForm1::MailSettingsFromControls() const {
-  Settings s = settings_;
-  ControlsToSettings(s);
-  MailSettings mail;
-  mail.smtpHost = s.smtpHost;
-  mail.port = s.mailPort;
-  mail.user = s.smtpUser;
-  mail.password = s.smtpPassword;
-  mail.authenticate = s.smtpAuth;
-  mail.to = s.mailTo;
-  mail.from = s.mailFrom;
-  mail.fromName = s.mailFromName;
-  mail.subject = s.subject;
-  return mail;
+void TForm1::btnChkMailClick() {
+  services_.alerts.SendMail();
 }
 
 void TForm1::radioTimeSel_OffClick() {
@@ -382,7 +303,7 @@ void TForm1::radioTimeSel_5minClick() {
 }
 
 void TForm1::IntervalButtonChosen(bool armed) {
-  runner_->SetAutoPatrolArmed(armed);
+  services_.runner.SetAutoPatrolArmed(armed);
 }
 
 // A double-click on the chosen interval fills the bar: the next tick patrols.
@@ -393,14 +314,10 @@ void TForm1::IntervalDoubleClicked(int minutes) {
 }
 
 void TForm1::Timer1Timer() {
-  if (!firstTickDone_) {
-    firstTickDone_ = true;
-    emit firstTimerTick();
-  }
+  PatrolRunner& runner = services_.runner;
   SchedulerInput input;
-  input.cycleRunning = runner_->Busy() || !ui_->btnChkUrl1->isEnabled() || !ui_->btnChkUrl2->isEnabled() ||
-                       !ui_->btnChkUrl3->isEnabled();
-  input.autoPatrolArmed = runner_->AutoPatrolArmed();
+  input.cycleRunning = runner.Busy() || !CheckButtonEnabled(1) || !CheckButtonEnabled(2) || !CheckButtonEnabled(3);
+  input.autoPatrolArmed = runner.AutoPatrolArmed();
   input.intervalMinutes = SelectedInterval();
   UrlPatrolSetting urls[3];
   for (int n = 1; n <= 3; ++n) {
@@ -413,14 +330,15 @@ void TForm1::Timer1Timer() {
   ui_->ProgressBar1->setValue(scheduler_.progress);
   if (decision.startPatrol) {
     // The next interval counts from the end of the patrol, whatever ticks came during it.
-    runner_->RequestPatrol([this] {
-      scheduler_.patrolTicks = 0;
-      scheduler_.progress = 0;
-      ui_->ProgressBar1->setValue(0);
-    });
+    runner.RequestPatrol([this] { ResetPatrolProgress(); });
   }
   setWindowTitle(captionBase_ + QString::fromStdString(CaptionClock(clock_())));
-  emit timer1Ticked();
+}
+
+void TForm1::ResetPatrolProgress() {
+  scheduler_.patrolTicks = 0;
+  scheduler_.progress = 0;
+  ui_->ProgressBar1->setValue(0);
 }
 
 int TForm1::SelectedInterval() const {
@@ -444,16 +362,29 @@ bool TForm1::ListEnabledForUrl(int list, int url) const {
   return ListUrlBox(list, url)->isChecked();
 }
 
+QString TForm1::StartWord() const {
+  return ui_->edtSepStart->text();
+}
+
+QString TForm1::EndWord() const {
+  return ui_->edtSepEnd->text();
+}
+
+void TForm1::SetCheckButtonEnabled(int url, bool enabled) {
+  const std::array<QPushButton*, 3> buttons = {ui_->btnChkUrl1, ui_->btnChkUrl2, ui_->btnChkUrl3};
+  buttons.at(static_cast<size_t>(url - 1))->setEnabled(enabled);
+}
+
+bool TForm1::CheckButtonEnabled(int url) const {
+  const std::array<QPushButton*, 3> buttons = {ui_->btnChkUrl1, ui_->btnChkUrl2, ui_->btnChkUrl3};
+  return buttons.at(static_cast<size_t>(url - 1))->isEnabled();
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   for (int view = 1; view <= 5; ++view) {
     QPlainTextEdit* memo = LogView(view);
     if (watched == memo && event->type() == QEvent::KeyPress) {
       return HandleLogViewKey(memo, static_cast<QKeyEvent*>(event));
-    }
-    if (watched == memo->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-      const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
-      emit logViewDoubleClicked(view, memo->cursorForPosition(position).blockNumber());
-      return false;
     }
   }
   if (event->type() == QEvent::FocusOut) {

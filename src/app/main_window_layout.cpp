@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "app/settings_store.h"
 #include "ui_main_window.h"
 
 namespace tarnwick {
@@ -46,7 +47,6 @@ void TForm1::ComboBox2Change() {
   for (QPlainTextEdit* view : {ui_->Memo_Log, ui_->Memo_Log2, ui_->Memo_Log3, ui_->Memo_Log4, ui_->Memo_Log5}) {
     view->setFont(font);
   }
-  emit logFontChanged(font, size.characterHeight);
 }
 
 QFont TForm1::LogFont() const {
@@ -164,7 +164,7 @@ void TForm1::ApplyListColors() {
   for (size_t list = 0; list < painted.size(); ++list) {
     for (QPlainTextEdit* memo : painted[list]) {
       QPalette palette = memo->palette();
-      const QColor color = ColorFromSetting(settings_.colors[list], QApplication::palette(memo));
+      const QColor color = ColorFromSetting(services_.settings.Value().colors[list], QApplication::palette(memo));
       palette.setColor(QPalette::Active, QPalette::Base, color);
       palette.setColor(QPalette::Inactive, QPalette::Base, color);
       memo->setPalette(palette);

@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/main_window_text.h"
+#include "text/text_utils.h"
 #include "ui_main_window.h"
 
 namespace tarnwick {
@@ -20,10 +21,10 @@ void TForm1::SetListText(int list, const QString& text) {
 
 // "%4d(%d/%d)": lines, lines switched off with a leading "*", the other lines.
 void TForm1::UpdateListCounter(int list) {
-  const QStringList lines = MemoLines(ListMemo(list)->toPlainText());
-  qsizetype disabled = 0;
-  for (const QString& line : lines) {
-    if (line.startsWith(QChar('*'))) ++disabled;
+  const std::vector<std::string> lines = MemoLines(ListMemo(list)->toPlainText().toStdString());
+  size_t disabled = 0;
+  for (const std::string& line : lines) {
+    if (line.starts_with('*')) ++disabled;
   }
   const std::array<QLabel*, 3> counters = {ui_->LabelList1, ui_->LabelList2, ui_->LabelList3};
   counters.at(static_cast<size_t>(list - 1))

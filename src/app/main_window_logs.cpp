@@ -15,6 +15,8 @@
 #include "app/main_window.h"
 #include "app/main_window_text.h"
 #include "extract/log_views.h"
+#include "extract/spot_log_model.h"
+#include "notify/alert_dispatcher.h"
 #include "text/text_utils.h"
 #include "ui_main_window.h"
 
@@ -38,10 +40,7 @@ class UpdatesSuspended {
 };
 
 QString JoinLines(const std::vector<std::string>& lines) {
-  QStringList joined;
-  joined.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) joined << QString::fromStdString(line);
-  return joined.join(QChar('\n'));
+  return ToStringList(lines).join(QChar('\n'));
 }
 
 void ScrollToTopLeft(QPlainTextEdit* memo) {
@@ -126,7 +125,6 @@ void TForm1::SetUpLogViews() {
     memo->setFont(logFontBase_);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->installEventFilter(this);
-    memo->viewport()->installEventFilter(this);
     memo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memo, &QPlainTextEdit::customContextMenuRequested, this, [this, memo](const QPoint& position) {
       popupTarget_ = memo;
@@ -136,26 +134,27 @@ void TForm1::SetUpLogViews() {
 }
 
 QStringList TForm1::LogLines() const {
-  return MemoLines(ui_->Memo_Log->toPlainText());
-}
-
-void TForm1::SetLogLines(const QStringList& lines) {
-  ui_->Memo_Log->setPlainText(lines.join(QChar('\n')));
-}
-
-void TForm1::SetLogText(const QString& text) {
-  ui_->Memo_Log->setPlainText(MemoTextFrom(text));
+  return ViewLines(1);
 }
 
 QStringList TForm1::ViewLines(int view) const {
-  return MemoLines(LogView(view)->toPlainText());
+  return ToStringList(MemoLines(LogView(view)->toPlainText().toStdString()));
 }
 
-void TForm1::TrimLog() {
-  QStringList lines = LogLines();
-  if (lines.size() <= kLogLineLimit) return;
-  lines.resize(kLogLineLimit);
-  SetLogLines(lines);
+void TForm1::ShowLog() {
+  const QString text = QString::fromStdString(services_.log.Log().Text("\n"));
+  if (ui_->Memo_Log->toPlainText() != text) {
+    showingLog_ = true;
+    ui_->Memo_Log->setPlainText(text);
+    showingLog_ = false;
+  }
+  logEdited_ = false;
+}
+
+void TForm1::CommitLogEdits() {
+  if (!logEdited_) return;
+  logEdited_ = false;
+  services_.log.SetLines(MemoLines(ui_->Memo_Log->toPlainText().toStdString()));
 }
 
 void TForm1::ScrollLogViewsToTop(bool includeRawLog) {
@@ -167,8 +166,7 @@ void TForm1::RestoreLog(const std::string& savedLog) {
     ui_->Memo_Log2->setPlainText(ui_->Memo_Log->toPlainText());
     return;
   }
-  ui_->Memo_Log->setPlainText(MemoTextFrom(savedLog));
-  TrimLog();
+  services_.log.Restore(savedLog);
   RebuildLogViews();
 }
 
@@ -179,14 +177,9 @@ int TForm1::AlignedColumns() const {
 }
 
 void TForm1::RebuildLogViews() {
-  if (ui_->Memo_Log->toPlainText() == startupLogText_) return;
+  if (services_.log.Log().ShowsStartupText()) return;
 
-  std::vector<std::string> log;
-  const QStringList lines = LogLines();
-  for (qsizetype row = 0; row < lines.size() && row < static_cast<qsizetype>(kLogViewRowLimit); ++row) {
-    log.push_back(lines[row].toStdString());
-  }
-  const LogViewTexts texts = BuildLogViews(log, AlignedColumns());
+  const LogViewTexts texts = services_.log.Log().BuildViews(AlignedColumns());
   const std::array<const std::vector<std::string>*, 4> viewLines = {&texts.all, &texts.lists[0], &texts.lists[1],
                                                                     &texts.lists[2]};
   for (int view = 2; view <= 5; ++view) {
@@ -197,7 +190,6 @@ void TForm1::RebuildLogViews() {
     memo->setPlainText(JoinLines(newLines));
     RestorePlace(memo, place, newLines);
   }
-  if (ui_->CheckBox2->isChecked()) emit selectNewestLinesRequested();
 }
 
 void TForm1::ApplyLogLayout() {
@@ -309,8 +301,10 @@ void TForm1::Label13Click() {
 
 void TForm1::Button1Click() {
   for (int marker = 0; marker <= 3; ++marker) SetMarker(marker, false);
+  services_.log.Clear();
   for (int view = 1; view <= 5; ++view) LogView(view)->clear();
-  patrol_.MailBody.clear();
+  logEdited_ = false;
+  services_.alerts.ForgetMailedLines();
 }
 
 // The memo the menu was opened over; for a call from elsewhere, the view the user sees.

@@ -1,10 +1,13 @@
 #include "app/main_window_remote.h"
 
 #include <QCheckBox>
-#include <QTimer>
 
+#include "acquire/patrol_cycle.h"
 #include "app/main_window.h"
-#include "app/spot_pass_settings.h"
+#include "app/settings_store.h"
+#include "extract/spot_log_model.h"
+#include "notify/alert_dispatcher.h"
+#include "text/text_utils.h"
 
 namespace tarnwick {
 
@@ -25,9 +28,7 @@ void MainWindowTelnetHost::SetListLines(int list, const std::vector<std::string>
 }
 
 std::vector<std::string> MainWindowTelnetHost::AlignedLogLines() const {
-  std::vector<std::string> lines;
-  for (const QString& line : window_.ViewLines(2)) lines.push_back(line.toStdString());
-  return lines;
+  return log_.Log().AlignedLines(window_.AlignedColumns());
 }
 
 bool MainWindowTelnetHost::UrlPatrolled(int url) const { return window_.UrlPatrolled(url); }
@@ -60,22 +61,19 @@ void MainWindowTelnetHost::SetConfigShown(bool ticked) { Box(QStringLiteral("Che
 
 std::optional<std::string> MainWindowTelnetHost::SaveSettings() {
   if (window_.SaveSettings()) return std::nullopt;
-  return window_.SettingsPath().string();
+  return settings_.Path().string();
 }
 
-void MainWindowTelnetHost::ReloadSettings() {
-  window_.Timer1()->stop();
-  window_.FormCreate();
-}
+void MainWindowTelnetHost::ReloadSettings() { reload_(); }
 
 void MainWindowTelnetHost::ClearLog() { window_.Button1Click(); }
 
 void MainWindowTelnetHost::TestSound() { window_.btnSoundTestClick(); }
 
-void MainWindowTelnetHost::TestMail(std::function<void()> finished) { window_.btnChkMailClick(std::move(finished)); }
+void MainWindowTelnetHost::TestMail(std::function<void()> finished) { alerts_.SendMail(std::move(finished)); }
 
 void MainWindowTelnetHost::RunCheckCycle(int url, std::function<void()> finished) {
-  window_.RequestCycle(url, std::move(finished));
+  runner_.RequestCycle(url, std::move(finished));
 }
 
 }  // namespace tarnwick

@@ -1,20 +1,34 @@
 #pragma once
 // The telnet command set's view of the main window: every switch is the very control a user
-// clicks, so a remote command ticks the box and the box's own handler does the work.
-// User-interface thread only.
+// clicks, so a remote command ticks the box and the box's own handler does the work. The log is
+// read from the spot-log model, a check cycle goes to the patrol runner, a settings reload to the
+// application's start routine. User-interface thread only.
 #include "remote/telnet_commands.h"
 
 #include <QString>
+#include <functional>
 
 class QCheckBox;
 
 namespace tarnwick {
 
 class TForm1;
+class SettingsStore;
+class SpotLogModel;
+class PatrolRunner;
+class AlertDispatcher;
 
 class MainWindowTelnetHost final : public TelnetCommandHost {
  public:
-  explicit MainWindowTelnetHost(TForm1& window) : window_(window) {}
+  // `reload` runs the start routine again with the settings file.
+  MainWindowTelnetHost(TForm1& window, const SettingsStore& settings, const SpotLogModel& log, PatrolRunner& runner,
+                       AlertDispatcher& alerts, std::function<void()> reload)
+      : window_(window),
+        settings_(settings),
+        log_(log),
+        runner_(runner),
+        alerts_(alerts),
+        reload_(std::move(reload)) {}
 
   std::vector<std::string> ListLines(int list) const override;
   void SetListLines(int list, const std::vector<std::string>& lines) override;
@@ -42,6 +56,11 @@ class MainWindowTelnetHost final : public TelnetCommandHost {
   QCheckBox* Box(const QString& name) const;
 
   TForm1& window_;
+  const SettingsStore& settings_;
+  const SpotLogModel& log_;
+  PatrolRunner& runner_;
+  AlertDispatcher& alerts_;
+  std::function<void()> reload_;
 };
 
 }  // namespace tarnwick

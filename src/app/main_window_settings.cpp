@@ -1,9 +1,10 @@
-// Copying the Settings value into the controls of TForm1 and back.
+// Copying the running settings into the controls of TForm1 and back.
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "app/main_window.h"
 #include "app/main_window_text.h"
+#include "extract/spot_log_model.h"
 #include "ui_main_window.h"
 
 namespace tarnwick {
@@ -81,7 +82,7 @@ void TForm1::SettingsToControls(const Settings& s) {
   }
 }
 
-void TForm1::ControlsToSettings(Settings& s) const {
+void TForm1::ControlsToSettings(Settings& s) {
   // The size is the client area (Width/Height), the position that of the frame; a maximised
   // or minimised window keeps its normal place for the next start.
   const QPoint frameOffset = geometry().topLeft() - pos();
@@ -101,7 +102,8 @@ void TForm1::ControlsToSettings(Settings& s) const {
     s.patrolUrl[url - 1] = UrlBox(url)->isChecked();
     s.urls[url - 1] = TextOf(UrlEdit(url));
   }
-  s.log = StoredTextFrom(ui_->Memo_Log->toPlainText());
+  CommitLogEdits();
+  s.log = services_.log.Log().Text("\r\n");
 
   s.alert = ui_->chkAlert->isChecked();
   s.sound = TextOf(ui_->edtSound);

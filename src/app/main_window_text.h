@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnwick {
 
@@ -26,13 +27,12 @@ inline std::string StoredTextFrom(const QString& memoText) {
   return stored.toStdString();
 }
 
-// The lines of a memo text. A line break at the very end starts no line of its own, as a memo
-// counts its lines.
-inline QStringList MemoLines(const QString& memoText) {
-  if (memoText.isEmpty()) return {};
-  QStringList lines = memoText.split(QChar('\n'));
-  if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
-  return lines;
+// Lines of the core as a Qt list.
+inline QStringList ToStringList(const std::vector<std::string>& lines) {
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) list << QString::fromStdString(line);
+  return list;
 }
 
 }  // namespace tarnwick

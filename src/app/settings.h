@@ -1,41 +1,21 @@
 #pragma once
-// The running settings of the program as plain data, and how they are loaded from and saved to
-// the settings file. One row per key in settings.cpp (section, key, kind, field) is read and
-// written by one loop; the few keys with conversions are handled beside it.
+// The running settings of the program as plain data, how they are loaded from and saved to the
+// settings file, and which groups of them differ between two values. Every key is one typed row
+// of settings_rows.h, read and written by one loop; the rows with a conversion carry it.
 //
 // Loading uses the current value of a field as the default of its key, so a reload keeps what
 // the file lacks; the keys marked "always" below start from a fixed default instead.
 // The main window owns one Settings value and copies it into and out of its controls.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "app/ini_file.h"
+#include "logbook/logbook_settings.h"
 #include "platform/secret_protection.h"
 
 namespace tarnwick {
-
-// First-QSO, transfer and rig settings of one unworked list (sections First_1..First_3).
-struct ListLogbookSettings {
-  bool use = false;
-  bool any = false;
-  bool num = false;
-  std::string numLow = "1";
-  std::string numHigh = "9999999999";
-  bool band = false;
-  bool mode = false;
-  bool code = false;
-  bool subj = false;
-  std::string subjectText;  // " 1'st(A)" / " 1'st(B)" / " 1'st(C)"
-  bool trans = true;
-  bool rig = true;
-  int rigFreq = 32767;
-  std::string modeConv = "PSK=SSB,RTTY=SSB,SSTV=SSB";
-  // SSB, CW, FM, AM, PSK, RTTY, others.
-  std::array<bool, 7> modeFilters = {true, true, true, true, true, true, true};
-  std::string hamlogFolder;  // ends with a path separator once chosen
-  int interval = 2;          // item of the patrol list window's interval list
-};
 
 // Geometry and options of one patrol list window (Window/TransN_*, Pilot_N).
 struct PatrolWindowSettings {
@@ -140,13 +120,6 @@ struct PageAddressMigration {
 };
 extern const std::array<PageAddressMigration, 3> kPageAddressMigrations;
 
-// The 67 names of the rig-frequency key of the logbook program, and their virtual-key codes.
-struct KeyTableEntry {
-  std::string_view name;
-  int keyCode;
-};
-const std::array<KeyTableEntry, 67>& KeyTable();
-
 // Reads every key of `file` into `settings`, with the conversions of an older file applied.
 // `protection` recovers the stored SMTP password.
 void LoadSettings(const IniFile& file, Settings& settings, platform::SecretProtection& protection);
@@ -154,6 +127,43 @@ void LoadSettings(const IniFile& file, Settings& settings, platform::SecretProte
 // Writes every key into `file` (which holds the file as read, so unknown keys stay).
 // Throws when the password cannot be protected.
 void WriteSettings(const Settings& settings, IniFile& file, platform::SecretProtection& protection);
+
+// The parts of the program a setting belongs to, so that a change reaches only the parts that
+// must react to it (reopen the rig port, forget one logbook folder's state).
+enum class SettingsGroup : std::uint8_t {
+  Window,         // main window geometry, Config, Log123, colours, Cols/Mode2, Font
+  Patrol,         // TimeSel, ChkURLn, Urln
+  Log,            // the log memo (Inet/Log)
+  Alert,          // Alert section
+  Mail,           // Mail section
+  Extraction,     // Http section and the slot roles First/HTTP_*
+  Lists,          // List1..List3
+  Logbook1,       // First_1
+  Logbook2,       // First_2
+  Logbook3,       // First_3
+  Transfer,       // the other keys of First
+  Companion,      // Kelvane
+  Rig,            // RigDirect
+  PatrolWindows,  // Window/TransN_*, Pilot_1..Pilot_3
+};
+inline constexpr int kSettingsGroupCount = static_cast<int>(SettingsGroup::PatrolWindows) + 1;
+
+// Which groups changed.
+class SettingsChanges {
+ public:
+  void Add(SettingsGroup group) { groups_ |= Bit(group); }
+  bool Has(SettingsGroup group) const { return (groups_ & Bit(group)) != 0; }
+  bool Any() const { return groups_ != 0; }
+  bool operator==(const SettingsChanges&) const = default;
+
+ private:
+  static std::uint32_t Bit(SettingsGroup group) { return std::uint32_t{1} << static_cast<int>(group); }
+  std::uint32_t groups_ = 0;
+};
+
+// The groups with a row whose value differs between the two (the SMTP password compares its
+// plain text; keyIndex follows keyData and is no row of its own).
+SettingsChanges ChangedGroups(const Settings& before, const Settings& after);
 
 // Older templates wrote the call signs without their link: "<CallSignTo>$#NN</CallSignTo>" becomes
 // " > $#NN</a></CallSignTo>", likewise for CallSignFrom. Run on every load.

@@ -6,12 +6,17 @@
 namespace tarnwick {
 
 std::string ProtectPasswordForStorage(std::string_view password, platform::SecretProtection& protection) {
-  return std::string(kProtectedPasswordPrefix) + protection.Protect(password);
+  return std::string(kProtectedPasswordPrefix) + Base64Encode(protection.Protect(password));
 }
 
 std::string PasswordFromStorage(std::string_view stored, platform::SecretProtection& protection) {
   if (stored.substr(0, kProtectedPasswordPrefix.size()) == kProtectedPasswordPrefix) {
-    return protection.Unprotect(stored.substr(kProtectedPasswordPrefix.size())).value_or(std::string());
+    std::string_view token = stored.substr(kProtectedPasswordPrefix.size());
+    // The decoder reads any text as some bytes; only the one form this program writes is taken,
+    // so that an edited or cut token is refused here rather than handed on as other bytes.
+    std::string sealed = Base64Decode(token);
+    if (Base64Encode(sealed) != token) return {};
+    return protection.Unprotect(sealed).value_or(std::string());
   }
   return DecodeLegacyPassword(stored);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The stored form of the SMTP password (section "Mail", key "Word").
 //
-// Written: "protected:" followed by the platform's protected token (platform/secret_protection.h);
-// the file never holds the password in a reversible plain form.
+// Written: "protected:" followed by the base64 (padded, as Base64Encode writes it) of the bytes
+// the platform sealed the password's UTF-8 in (platform/secret_protection.h): on POSIX the nonce
+// and the secretbox, on Windows the DPAPI blob. The file never holds the password in a
+// reversible plain form. A token that is not exactly what Base64Encode writes is refused.
 // Read: the protected form, or the older form of earlier versions: the base64 of the password's
 // CP932 bytes (enclosed in quotes, which the settings reader has already removed).
 #include <string>

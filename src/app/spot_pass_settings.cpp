@@ -2,21 +2,6 @@
 
 namespace tarnwick {
 
-std::vector<std::string> MemoLines(std::string_view text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-  }
-  return lines;
-}
-
 SpotPassInput SpotPassInputFromSettings(const Settings& settings, int url, std::vector<std::string> log) {
   SpotPassInput input;
   input.url = url;

@@ -8,12 +8,9 @@
 
 #include "app/settings.h"
 #include "extract/spot_pass.h"
+#include "text/text_utils.h"
 
 namespace tarnwick {
-
-// Memo text cut into lines at CR LF, lone CR or lone LF. A final line break ends the last line
-// and does not start an empty one, as a memo shows it.
-std::vector<std::string> MemoLines(std::string_view text);
 
 SpotPassInput SpotPassInputFromSettings(const Settings& settings, int url, std::vector<std::string> log);
 

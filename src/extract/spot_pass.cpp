@@ -7,15 +7,11 @@
 
 #include "extract/notification_text.h"
 #include "extract/unworked_lists.h"
+#include "text/text_utils.h"
 
 namespace tarnwick {
 
 namespace {
-
-struct TextHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
 
 // The DisplayLines the log holds. A page of thousands of claimed spots would otherwise compare
 // each of them with every line logged before it.
@@ -86,18 +82,8 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input) {
   return ProcessSpotLines(input, noLogbook);
 }
 
-void ApplySpotPass(const SpotPassResult& result, std::vector<std::string>& log) {
-  if (result.welcomeRemoved) log.clear();
-  log.insert(log.begin(), result.newLogLines.begin(), result.newLogLines.end());
-}
-
 bool ShowsWelcomeText(const std::vector<std::string>& log) {
   return !log.empty() && log.front() == kWelcomeLines[0];
-}
-
-bool IsNewSpot(const std::vector<std::string>& log, std::string_view displayLine) {
-  return std::none_of(log.begin(), log.end(),
-                      [&](const std::string& line) { return DisplayLineOf(line) == displayLine; });
 }
 
 std::string BuildSubjectAddition(const std::array<bool, 3>& firstQsoHits,

@@ -2,10 +2,9 @@
 // The spot pass: every spot line of one fetched page is extracted, formatted, offered to the
 // three unworked lists and, when a list claims it and the log does not hold it yet, logged.
 //
-// Plain data in and out, so the main window binds it to its controls: the templates, roles,
-// lists, enables and the lines of Memo_Log go in; the lines to put on top of the log, the
-// markers to light and the subject addition of the alert mail come out. The pass itself
-// changes nothing; ApplySpotPass puts its lines into a log.
+// Plain data in and out: the templates, roles, lists, enables and the lines of the log go in;
+// the lines to put on top of the log, the markers to light and the subject addition of the
+// alert mail come out. The pass itself changes nothing; SpotLog::Apply puts its lines into the log.
 #include <array>
 #include <string>
 #include <string_view>
@@ -71,14 +70,8 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
 // The same, with no logbook attached.
 SpotPassResult ProcessSpotLines(const SpotPassInput& input);
 
-// Clears `log` when the pass removed the welcome text, then puts the new lines on top.
-void ApplySpotPass(const SpotPassResult& result, std::vector<std::string>& log);
-
 // The log still shows the welcome text: its first line is the welcome text's first line.
 bool ShowsWelcomeText(const std::vector<std::string>& log);
-
-// True when no line of `log` holds `displayLine` from its fifth character on.
-bool IsNewSpot(const std::vector<std::string>& log, std::string_view displayLine);
 
 // The suffixes of the lists with a first-QSO hit whose suffix is switched on, lists 1, 2, 3 in
 // this order, each appended as it stands (the default texts begin with a space).

@@ -112,14 +112,4 @@ std::string FoldSearchText(std::string_view searchText) {
   return AsciiLower(Trim(searchText));
 }
 
-bool NormalizeList(std::string& listText) {
-  if (listText.find('\t') == std::string::npos) return false;
-  std::replace(listText.begin(), listText.end(), '\t', ' ');
-  return true;
-}
-
-std::array<bool, 3> NormalizeLists(std::array<std::string, 3>& listTexts) {
-  return {NormalizeList(listTexts[0]), NormalizeList(listTexts[1]), NormalizeList(listTexts[2])};
-}
-
 }  // namespace tarnwick

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "text/text_utils.h"
+
 namespace tarnwick {
 
 // The lines of one list memo (Memo_List1..Memo_List3), one entry per line.
@@ -42,10 +44,6 @@ class UnworkedListMatcher {
   std::vector<bool> Matches(std::string_view searchText);
 
  private:
-  struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-  };
   using WordId = uint32_t;
   struct List {
     std::vector<std::vector<WordId>> entries;
@@ -69,13 +67,5 @@ class UnworkedListMatcher {
 
 // The form in which a search text is compared: blanks trimmed, ASCII letters lower-cased.
 std::string FoldSearchText(std::string_view searchText);
-
-// A TAB separates nothing inside a search, so lists are normalised before every cycle and when
-// a list memo is left: every TAB becomes one half-width space. Returns false, and leaves the
-// text alone, when it holds no TAB, so the memo can keep its undo history and scroll position.
-bool NormalizeList(std::string& listText);
-
-// NormalizeList on each of the three list texts; element k-1 tells whether list k changed.
-std::array<bool, 3> NormalizeLists(std::array<std::string, 3>& listTexts);
 
 }  // namespace tarnwick

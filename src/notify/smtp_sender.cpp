@@ -11,7 +11,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "acquire/curl_setup.h"
+#include "net/curl_setup.h"
 #include "notify/smtp_trace.h"
 #include "text/text_utils.h"
 

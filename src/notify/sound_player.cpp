@@ -1,8 +1,7 @@
 #include "notify/sound_player.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -15,7 +14,7 @@ QString ToQString(const std::filesystem::path& path) {
 
 }  // namespace
 
-QtSoundOutput::QtSoundOutput(QObject* parent) : QObject(parent) {}
+QtSoundOutput::QtSoundOutput(std::function<void()> beep, QObject* parent) : QObject(parent), beep_(std::move(beep)) {}
 
 QtSoundOutput::~QtSoundOutput() = default;
 
@@ -42,7 +41,7 @@ void QtSoundOutput::Stop() {
 }
 
 void QtSoundOutput::Beep() {
-  QApplication::beep();
+  if (beep_) beep_();
 }
 
 std::vector<std::filesystem::path> DefaultSoundSearchFolders(const std::filesystem::path& programFolder) {
@@ -55,27 +54,13 @@ std::vector<std::filesystem::path> DefaultSoundSearchFolders() {
 }
 
 SoundPlayer::SoundPlayer(std::unique_ptr<SoundOutput> output, std::vector<std::filesystem::path> searchFolders)
-    : output_(output ? std::move(output) : std::make_unique<QtSoundOutput>()),
+    : output_(std::move(output)),
       alert_(*output_, searchFolders.empty() ? DefaultSoundSearchFolders() : std::move(searchFolders)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::btnSoundTestClick(const QString& fileName) {
   alert_.btnSoundTestClick(fileName.toStdString());
-}
-
-void SoundPlayer::btnSoundFileClick(QWidget* parent, const QString& currentName,
-                                    std::function<void(const QString&)> chosen) {
-  auto* dialog = new QFileDialog(parent, QString(), QString(), QStringLiteral("Wave files (*.wav);;All files (*)"));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setAcceptMode(QFileDialog::AcceptOpen);
-  dialog->setFileMode(QFileDialog::ExistingFile);
-  // A bare name opens the dialog where the sound is actually found.
-  const auto found = FindSoundFile(currentName.toStdString(), alert_.SearchFolders());
-  dialog->selectFile(found ? ToQString(*found) : currentName);
-  QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
-                   [chosen = std::move(chosen)](const QString& file) { chosen(QDir::toNativeSeparators(file)); });
-  dialog->open();
 }
 
 }  // namespace tarnwick

@@ -1,9 +1,10 @@
 #pragma once
-// The sound alert on the desktop: Qt Multimedia plays the WAV file, QApplication::beep() is the
-// system's default alert sound, and the file-open dialog picks the file.
+// The sound alert: Qt Multimedia plays the WAV file; the system's default alert sound is given
+// by the window layer (the desktop's beep needs Qt Widgets, which this layer does not link).
 //
-// User-interface thread only. The main window keeps one SoundPlayer and calls
-// btnSoundTestClick with the text of edtSound, btnSoundFileClick for its "..." button.
+// User-interface thread only. The application keeps one SoundPlayer; the alert dispatcher calls
+// btnSoundTestClick with the text of edtSound. The file dialog of the "..." button lives with the
+// windows (notify/sound_file_dialog.h) and asks SearchFolders() where a bare name is found.
 #include <QObject>
 #include <QString>
 #include <filesystem>
@@ -14,7 +15,6 @@
 #include "notify/sound_alert.h"
 
 class QSoundEffect;
-class QWidget;
 
 namespace tarnwick {
 
@@ -23,7 +23,8 @@ namespace tarnwick {
 class QtSoundOutput : public QObject, public SoundOutput {
   Q_OBJECT
  public:
-  explicit QtSoundOutput(QObject* parent = nullptr);
+  // `beep` gives the system's default alert sound.
+  explicit QtSoundOutput(std::function<void()> beep, QObject* parent = nullptr);
   ~QtSoundOutput() override;
 
   void Play(const std::filesystem::path& file) override;
@@ -31,6 +32,7 @@ class QtSoundOutput : public QObject, public SoundOutput {
   void Beep() override;
 
  private:
+  std::function<void()> beep_;
   QSoundEffect* effect_ = nullptr;  // made on the first Play: creating it opens the audio system
   bool playRequested_ = false;
 };
@@ -42,18 +44,15 @@ std::vector<std::filesystem::path> DefaultSoundSearchFolders(const std::filesyst
 
 class SoundPlayer {
  public:
-  // `output` null: a QtSoundOutput. Empty `searchFolders`: DefaultSoundSearchFolders().
-  explicit SoundPlayer(std::unique_ptr<SoundOutput> output = nullptr,
-                       std::vector<std::filesystem::path> searchFolders = {});
+  // Empty `searchFolders`: DefaultSoundSearchFolders().
+  explicit SoundPlayer(std::unique_ptr<SoundOutput> output, std::vector<std::filesystem::path> searchFolders = {});
   ~SoundPlayer();
 
   // Plays the file named by edtSound; returns at once.
   void btnSoundTestClick(const QString& fileName);
 
-  // Opens the file-open dialog (not modal) on "Wave files (*.wav)" and "All files (*)", proposing
-  // `currentName` (found where btnSoundTestClick would find it). When the user confirms,
-  // `chosen` receives the full path of the file; when the user cancels, nothing happens.
-  void btnSoundFileClick(QWidget* parent, const QString& currentName, std::function<void(const QString&)> chosen);
+  // Where a bare file name is looked for, in order.
+  const std::vector<std::filesystem::path>& SearchFolders() const { return alert_.SearchFolders(); }
 
  private:
   std::unique_ptr<SoundOutput> output_;

@@ -1,13 +1,15 @@
-list(APPEND TARNWICK_CORE_SOURCES
-  notify/mail_encoding.cpp
-  notify/mail_message.cpp
-  notify/smtp_trace.cpp
-  notify/sound_alert.cpp)
-list(APPEND TARNWICK_APP_SOURCES
-  notify/sound_player.cpp
-  notify/smtp_sender.cpp
-  notify/mail_status_window.cpp
-  notify/mail_status_window.ui)
+list(APPEND TARNWICK_CORE_FILES
+  notify/mail_encoding.h notify/mail_encoding.cpp
+  notify/mail_message.h notify/mail_message.cpp
+  notify/smtp_trace.h notify/smtp_trace.cpp
+  notify/sound_alert.h notify/sound_alert.cpp)
+list(APPEND TARNWICK_RUNTIME_FILES
+  notify/sound_player.h notify/sound_player.cpp
+  notify/smtp_sender.h notify/smtp_sender.cpp
+  notify/alert_dispatcher.h notify/alert_dispatcher.cpp)
+list(APPEND TARNWICK_FORMS_FILES
+  notify/sound_file_dialog.h notify/sound_file_dialog.cpp
+  notify/mail_status_window.h notify/mail_status_window.cpp notify/mail_status_window.ui)
 
 # The shipped alert sound goes beside the executable (which is built into the top of the build
 # folder), where the default sound name "chimes.wav" is looked for first. configure_file copies it

@@ -14,12 +14,14 @@ namespace tarnwick::platform {
 class SecretProtection {
  public:
   virtual ~SecretProtection() = default;
-  // A printable ASCII token without blanks or quotes; throws std::runtime_error when the
-  // platform store cannot be used (the caller must not fall back to storing the plain text).
+  // The sealed bytes (any byte values; a caller storing them in text encodes them itself).
+  // POSIX: the 24-byte nonce followed by the secretbox (16-byte tag, then the secret); Windows:
+  // the DPAPI blob. Throws std::runtime_error when the platform store cannot be used (the caller
+  // must not fall back to storing the plain text).
   virtual std::string Protect(std::string_view secret) = 0;
-  // The secret, or nothing when the token was made elsewhere, was tampered with, or the key is
-  // missing.
-  virtual std::optional<std::string> Unprotect(std::string_view token) = 0;
+  // The secret sealed in `sealed`, or nothing when the bytes were sealed elsewhere, were
+  // tampered with, or the key is missing.
+  virtual std::optional<std::string> Unprotect(std::string_view sealed) = 0;
 };
 
 // The store of the user running the program. On POSIX the key lives in

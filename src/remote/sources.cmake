@@ -1,5 +1,6 @@
-list(APPEND TARNWICK_CORE_SOURCES
-  remote/telnet_line.cpp
-  remote/telnet_commands.cpp
-  remote/telnet_session.cpp)
-list(APPEND TARNWICK_APP_SOURCES remote/telnet_server.cpp)
+list(APPEND TARNWICK_CORE_FILES
+  remote/telnet_line.h remote/telnet_line.cpp
+  remote/telnet_commands.h remote/telnet_commands.cpp
+  remote/telnet_session.h remote/telnet_session.cpp)
+list(APPEND TARNWICK_RUNTIME_FILES
+  remote/telnet_server.h remote/telnet_server.cpp)

@@ -3,19 +3,22 @@
 // (code page 932). Used at every boundary: the settings file, the telnet wire, UDP datagrams,
 // the logbook library, the mail conversion.
 //
-// The conversion itself is an operating-system service: platform/posix/cp932_iconv.cpp
-// (glibc iconv, which must be asked for "CP932": its "SHIFT_JIS" is strict JIS and rejects
-// "～" U+FF5E) and platform/win32/cp932_codepage.cpp. Thread-safe.
+// The conversion itself is an operating-system service (platform/cp932_backend.h: glibc iconv
+// on POSIX, the code-page API on Windows) that stops at what it cannot convert; what is written
+// in its place and how much is skipped is decided here, so that every platform agrees. Thread-safe.
 #include <string>
 #include <string_view>
 
 namespace tarnwick {
 
-// UTF-8 to CP932. A character the code page cannot hold becomes "?"; invalid UTF-8 bytes too.
+// UTF-8 to CP932. A character the code page cannot hold becomes "?"; so does each ill-formed part
+// of invalid UTF-8, delimited as NextCodePoint does (text_utils.h): the bytes E3 81 41 (a cut-off
+// "ぁ" before "A") give "?A".
 std::string Utf8ToCp932(std::string_view utf8);
 
-// CP932 to UTF-8. A byte sequence that is not CP932 (a lone lead byte, an unassigned code)
-// becomes "?", so any file can be read.
+// CP932 to UTF-8. A byte sequence that is not CP932 becomes "?", so any file can be read: an
+// unassigned double-byte code (lead byte, then a byte 0x40-0xFC but 0x7F) is one "?", any other
+// stray byte (a lone lead byte, a single byte the code page lacks) one "?" of its own.
 std::string Cp932ToUtf8(std::string_view cp932);
 
 // Bytes one code point takes in CP932: 1 for ASCII, half-width katakana and characters the

@@ -6,38 +6,34 @@ namespace tarnwick {
 
 char32_t NextCodePoint(std::string_view s, size_t& pos) {
   auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  unsigned char b0 = byte(pos);
-  if (b0 < 0x80) {
-    ++pos;
-    return b0;
-  }
-  size_t length = 0;
+  const unsigned char lead = byte(pos);
+  ++pos;
+  if (lead < 0x80) return lead;
+  // Continuation bytes after the lead, and the range of the first one: narrower after E0, ED,
+  // F0 and F4, which is what rules out overlong forms, surrogates and code points past U+10FFFF.
+  size_t continuations = 0;
   char32_t cp = 0;
-  char32_t minimum = 0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2, cp = b0 & 0x1F, minimum = 0x80;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3, cp = b0 & 0x0F, minimum = 0x800;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4, cp = b0 & 0x07, minimum = 0x10000;
+  unsigned char firstLow = 0x80, firstHigh = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    continuations = 1, cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    continuations = 2, cp = lead & 0x0F;
+    if (lead == 0xE0) firstLow = 0xA0;
+    if (lead == 0xED) firstHigh = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    continuations = 3, cp = lead & 0x07;
+    if (lead == 0xF0) firstLow = 0x90;
+    if (lead == 0xF4) firstHigh = 0x8F;
   }
-  if (length == 0 || pos + length > s.size()) {
-    ++pos;
-    return 0xFFFD;
+  if (continuations == 0) return 0xFFFD;
+  for (size_t k = 0; k < continuations; ++k, ++pos) {
+    const unsigned char low = k == 0 ? firstLow : 0x80;
+    const unsigned char high = k == 0 ? firstHigh : 0xBF;
+    // What was read so far could still have begun a character: it is a maximal subpart and
+    // becomes one U+FFFD, and the byte that broke it off is read again as the next start.
+    if (pos >= s.size() || byte(pos) < low || byte(pos) > high) return 0xFFFD;
+    cp = (cp << 6) | (byte(pos) & 0x3F);
   }
-  for (size_t i = 1; i < length; ++i) {
-    unsigned char b = byte(pos + i);
-    if ((b & 0xC0) != 0x80) {
-      ++pos;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++pos;
-    return 0xFFFD;
-  }
-  pos += length;
   return cp;
 }
 
@@ -149,6 +145,21 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   }
   out.append(text, pos);
   return out;
+}
+
+std::vector<std::string> MemoLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  }
+  return lines;
 }
 
 }  // namespace tarnwick

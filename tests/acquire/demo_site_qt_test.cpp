@@ -15,6 +15,7 @@
 #include "app/settings.h"
 #include "app/spot_pass_settings.h"
 #include "extract/page_split.h"
+#include "extract/spot_log.h"
 #include "extract/spot_pass.h"
 #include "text/text_utils.h"
 
@@ -82,17 +83,18 @@ TEST_F(StaticDemoSiteTest, TheDemoSettingsLogTheWantedSpotsOfEveryPage) {
   auto protection = platform::MakeKeyFileSecretProtection("/nonexistent/secret.key");
   LoadSettings(IniFile::Load(sourceDir_ + "/demo/tarnwick-demo.ini"), settings, *protection);
   TMyThread1 worker;
-  std::vector<std::string> log(kWelcomeLines.begin(), kWelcomeLines.end());
+  SpotLog spotLog;
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
     EXPECT_TRUE(settings.patrolUrl[n - 1]);
     const Outcome page = Fetch(worker, Served(settings.urls[n - 1]));
     ASSERT_EQ(page.status, TMyThread1::kStatusAnswered);
-    SpotPassInput input = SpotPassInputFromSettings(settings, n, log);
+    SpotPassInput input = SpotPassInputFromSettings(settings, n, spotLog.Lines());
     input.SpotLines = SpotLines(page.response);
     EXPECT_GE(input.SpotLines.size(), 5u);
-    ApplySpotPass(ProcessSpotLines(input), log);
+    spotLog.Apply(ProcessSpotLines(input));
   }
+  const std::vector<std::string>& log = spotLog.Lines();
   auto logged = [&](const std::string& call, const std::string& marker) {
     return std::count_if(log.begin(), log.end(), [&](const std::string& line) {
       return line.starts_with(marker) && line.find(" " + call + "\\r\\n") != std::string::npos;

@@ -9,6 +9,7 @@
 #include "acquire/fetch_test_support.h"
 #include "acquire/fetch_worker.h"
 #include "app/settings.h"
+#include "extract/spot_log.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
@@ -51,13 +52,11 @@ class FakeWindow : public PatrolCycleHost {
   std::array<bool, 3> buttonEnabled = {true, true, true};
   std::array<UnworkedList, 3> lists;
   std::vector<std::string> log;
-  bool alert = true;
-  bool mail = true;
   bool interval = false;
-  int sounds = 0;
   int refreshes = 0;
   int progressResets = 0;
   int normalizations = 0;
+  // What the runner reported as alerts due: the new lines and the subject addition of each.
   std::vector<std::vector<std::string>> mails;
   std::vector<std::string> subjects;
   std::vector<std::string> events;  // button switches and spot passes, in order
@@ -84,13 +83,10 @@ class FakeWindow : public PatrolCycleHost {
     input.subjectSuffixes = {SubjectSuffix{true, " 1'st(A)"}, SubjectSuffix{true, " 1'st(B)"}, SubjectSuffix{}};
     return input;
   }
-  void ApplySpotPass(const SpotPassResult& result) override { tarnwick::ApplySpotPass(result, log); }
-  bool AlertEnabled() const override { return alert; }
-  bool MailEnabled() const override { return mail; }
-  void PlayAlertSound() override { ++sounds; }
-  void SendAlertMail(const std::vector<std::string>& lines, const std::string& subject) override {
-    mails.push_back(lines);
-    subjects.push_back(subject);
+  void ApplySpotPass(const SpotPassResult& result) override {
+    SpotLog spotLog(log);
+    spotLog.Apply(result);
+    log = spotLog.Lines();
   }
   void TrimLogAndRefreshViews() override {
     if (log.size() > 200) log.resize(200);
@@ -109,6 +105,11 @@ class PatrolCycle : public ::testing::Test {
     window.urls = {server.Url("/cw7"), server.Url("/empty"), server.Url("/latest")};
     window.lists[0] = {"cw"};  // every CW spot
     window.lists[1] = {"ja8"};
+    QObject::connect(&runner, &PatrolRunner::alertsDue,
+                     [this](const std::vector<std::string>& lines, const std::string& subject) {
+                       window.mails.push_back(lines);
+                       window.subjects.push_back(subject);
+                     });
   }
   bool RunCycle(int n) {
     bool done = false;
@@ -130,7 +131,6 @@ TEST_F(PatrolCycle, ACycleLogsTheWantedSpotsInPageOrderAndRaisesItsAlerts) {
   EXPECT_TRUE(window.log[0].starts_with("1___") && window.log[0].find("JA1AAA") != std::string::npos);
   EXPECT_NE(window.log[1].find("JA2BBB"), std::string::npos);
   EXPECT_NE(window.log[2].find("JA4DDD"), std::string::npos);
-  EXPECT_EQ(window.sounds, 1);
   ASSERT_EQ(window.mails.size(), 1u);
   EXPECT_EQ(window.mails[0], std::vector<std::string>(window.log.begin(), window.log.begin() + 3));
   EXPECT_EQ(runner.NewLineCount(), 3);
@@ -141,7 +141,7 @@ TEST_F(PatrolCycle, ACycleLogsTheWantedSpotsInPageOrderAndRaisesItsAlerts) {
   // The same page again holds nothing new: no alerts, no refresh.
   ASSERT_TRUE(RunCycle(1));
   EXPECT_EQ(window.log.size(), 4u);
-  EXPECT_EQ(window.sounds, 1);
+  EXPECT_EQ(window.mails.size(), 1u);
   EXPECT_EQ(window.refreshes, 1);
 }
 
@@ -153,7 +153,6 @@ TEST_F(PatrolCycle, NothingToLogMeansNoAlertAndNoRefresh) {
   window.urls[0] = "";
   ASSERT_TRUE(RunCycle(1));
   EXPECT_EQ(window.log, std::vector<std::string>{"_1__ kept"});
-  EXPECT_EQ(window.sounds, 0);
   EXPECT_TRUE(window.mails.empty());
   EXPECT_EQ(window.refreshes, 0);
   EXPECT_EQ(window.buttonEnabled, (std::array<bool, 3>{true, true, true}));
@@ -176,13 +175,6 @@ TEST_F(PatrolCycle, TheLogIsTrimmedToItsNewest200Lines) {
   EXPECT_EQ(window.log[199], "_1__ old 196");
 }
 
-TEST_F(PatrolCycle, AlertSwitchesAreIndependent) {
-  window.mail = false;
-  ASSERT_TRUE(RunCycle(1));
-  EXPECT_EQ(window.sounds, 1);
-  EXPECT_TRUE(window.mails.empty());
-}
-
 TEST_F(PatrolCycle, RequestsDuringACycleWaitTheirTurnAndKeepTheirOwnAlerts) {
   std::vector<int> finished;
   QObject::connect(&runner, &PatrolRunner::cycleFinished, [&](int n, int) { finished.push_back(n); });
@@ -194,7 +186,6 @@ TEST_F(PatrolCycle, RequestsDuringACycleWaitTheirTurnAndKeepTheirOwnAlerts) {
   EXPECT_EQ(runner.QueuedRequests(), 2u);
   ASSERT_TRUE(WaitUntil([&] { return lastDone; }));
   EXPECT_EQ(finished, (std::vector<int>{1, 3, 1}));
-  EXPECT_EQ(window.sounds, 2);
   EXPECT_EQ(window.mails.size(), 2u);
   EXPECT_EQ(server.RequestCount("/cw7"), 2);
 }
@@ -208,7 +199,6 @@ TEST_F(PatrolCycle, APatrolRaisesOneSetOfAlertsForAllItsCycles) {
   ASSERT_TRUE(WaitUntil([&] { return done; }));
   EXPECT_TRUE(batchDuringCycles);
   EXPECT_FALSE(runner.BatchPatrol());
-  EXPECT_EQ(window.sounds, 1);
   EXPECT_EQ(window.refreshes, 1);
   ASSERT_EQ(window.mails.size(), 1u);
   // URL 3's spot was logged last and stands on top, as in the log.

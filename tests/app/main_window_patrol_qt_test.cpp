@@ -15,7 +15,10 @@
 #include <memory>
 
 #include "acquire/fetch_test_support.h"
+#include "acquire/patrol_cycle.h"
+#include "app/application_test_support.h"
 #include "app/main_window.h"
+#include "notify/alert_dispatcher.h"
 #include "notify/smtp_sender.h"
 #include "notify/smtp_test_support.h"
 
@@ -41,9 +44,8 @@ class MainWindowPatrol : public ::testing::Test {
     QApplication::setQuitOnLastWindowClosed(false);
     server.Answer("/page", HttpResponse(200, "<table>" + Spot("JA1AAA", "CW") + Spot("JA2BBB", "SSB") +
                                                  Spot("JA3CCC", "CW") + Spot("JA4DDD", "CW") + "</table>"));
-    auto protection = platform::MakeKeyFileSecretProtection(folder.path().toStdString() + "/secret.key");
-    window = std::make_unique<TForm1>(QStringList{"tarnwick"}, folder.path().toStdString() + "/tarnwick.ini",
-                                      std::move(protection));
+    window = test::StartApplication(QStringList{"tarnwick"}, folder.path().toStdString() + "/tarnwick.ini",
+                                    folder.path().toStdString() + "/secret.key");
     Edit("edtURL1")->setText(QString::fromStdString(server.Url("/page")));
     Find<QPlainTextEdit>("Memo_List1")->setPlainText("cw");
     Find<QCheckBox>("chkMail")->setChecked(true);
@@ -58,14 +60,10 @@ class MainWindowPatrol : public ::testing::Test {
 
   QTemporaryDir folder;
   LocalHttpServer server;
-  std::unique_ptr<TForm1> window;
+  test::StartedApplication window;
 };
 
 TEST_F(MainWindowPatrol, ACheckUrlClickOnTheWelcomeTextFillsTheViewsWithEveryNewSpot) {
-  QStringList mailed;
-  QObject::connect(window.get(), &TForm1::alertMailRequested, [&](const QStringList& lines, const QString&) {
-    mailed = lines;
-  });
   QPushButton* button = Find<QPushButton>("btnChkUrl1");
   button->click();
   EXPECT_FALSE(button->isEnabled());
@@ -83,8 +81,10 @@ TEST_F(MainWindowPatrol, ACheckUrlClickOnTheWelcomeTextFillsTheViewsWithEveryNew
   EXPECT_TRUE(window->MarkerIsRed(0));
   EXPECT_TRUE(window->MarkerIsRed(1));
   EXPECT_FALSE(window->MarkerIsRed(2));
+  QStringList mailed;
+  for (const std::string& line : window.app->Alerts().MailedLines()) mailed << QString::fromStdString(line);
   EXPECT_EQ(mailed, log);
-  EXPECT_EQ(window->Patrol().NewLineCount, 3);
+  EXPECT_EQ(window.app->Alerts().NewLineCount(), 3);
 }
 
 TEST_F(MainWindowPatrol, TheSchedulerPatrolsOnTheTickAfterTheInterval) {
@@ -92,7 +92,7 @@ TEST_F(MainWindowPatrol, TheSchedulerPatrolsOnTheTickAfterTheInterval) {
   Find<QCheckBox>("chkURL1")->setChecked(true);
   Find<QCheckBox>("chkURL3")->setChecked(false);
   Find<QRadioButton>("radioTimeSel_2min")->setChecked(true);
-  ASSERT_TRUE(window->AutoPatrolArmed());
+  ASSERT_TRUE(window.app->Runner().AutoPatrolArmed());
   auto* bar = Find<QProgressBar>("ProgressBar1");
   for (int tick = 1; tick <= 120; ++tick) window->Timer1Timer();
   EXPECT_EQ(bar->value(), 60);
@@ -100,8 +100,8 @@ TEST_F(MainWindowPatrol, TheSchedulerPatrolsOnTheTickAfterTheInterval) {
   EXPECT_EQ(window->LogLines().size(), 5);  // still the welcome text
 
   window->Timer1Timer();
-  EXPECT_TRUE(window->Runner().Busy());
-  ASSERT_TRUE(WaitUntil([&] { return !window->Runner().Busy(); }));
+  EXPECT_TRUE(window.app->Runner().Busy());
+  ASSERT_TRUE(WaitUntil([&] { return !window.app->Runner().Busy(); }));
   EXPECT_EQ(server.RequestCount("/page"), 1);
   EXPECT_EQ(window->LogLines().size(), 3);
   EXPECT_EQ(window->ViewLines(2).size(), 3);
@@ -116,7 +116,7 @@ TEST_F(MainWindowPatrol, TheSchedulerPatrolsOnTheTickAfterTheInterval) {
   QApplication::sendEvent(twoMinutes, &doubleClick);
   EXPECT_EQ(bar->value(), 60);
   window->Timer1Timer();
-  ASSERT_TRUE(WaitUntil([&] { return !window->Runner().Busy(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !window.app->Runner().Busy(); }));
   EXPECT_EQ(server.RequestCount("/page"), 2);
   EXPECT_EQ(bar->value(), 0);
 
@@ -143,7 +143,7 @@ TEST_F(MainWindowPatrol, ACycleMailsItsNewLinesToTheSmtpServer) {
   EXPECT_TRUE(data.contains("\r\nSubject: TARNWICK V3 (3)\r\n")) << data.toStdString();
   EXPECT_TRUE(data.contains("JA1AAA") && data.contains("JA3CCC") && data.contains("JA4DDD"));
   EXPECT_FALSE(data.contains("JA2BBB"));
-  EXPECT_TRUE(WaitUntil([&] { return !window->Mail().Sending(); }));
+  EXPECT_TRUE(WaitUntil([&] { return !window.app->Mail().Sending(); }));
 }
 
 TEST_F(MainWindowPatrol, ClosingDuringAFetchCancelsIt) {
@@ -151,7 +151,7 @@ TEST_F(MainWindowPatrol, ClosingDuringAFetchCancelsIt) {
   Find<QPushButton>("btnChkUrl1")->click();
   ASSERT_TRUE(WaitUntil([&] { return server.RequestCount("/page") == 1; }));
   ASSERT_TRUE(window->close());
-  ASSERT_TRUE(WaitUntil([&] { return !window->Runner().Busy(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !window.app->Runner().Busy(); }));
   EXPECT_TRUE(Find<QPushButton>("btnChkUrl1")->isEnabled());
 }
 

@@ -25,9 +25,14 @@
 #include <memory>
 #include <string>
 
+#include "acquire/patrol_cycle.h"
+#include "app/application_test_support.h"
 #include "app/ini_escapes.h"
 #include "app/main_window.h"
 #include "app/settings.h"
+#include "app/settings_store.h"
+#include "extract/spot_log_model.h"
+#include "notify/alert_dispatcher.h"
 #include "extract/default_templates.h"
 #include "text/cp932.h"
 
@@ -66,12 +71,15 @@ class MainWindowTest : public ::testing::Test {
     file.write(cp932.data(), static_cast<qint64>(cp932.size()));
   }
 
-  std::unique_ptr<TForm1> MakeWindow(QStringList arguments = {QStringLiteral("tarnwick")},
+  test::StartedApplication MakeWindow(QStringList arguments = {QStringLiteral("tarnwick")},
                                      std::filesystem::path settingsPath = {}) {
-    auto protection =
-        platform::MakeKeyFileSecretProtection(std::filesystem::path(folder_.path().toStdString()) / "secret.key");
-    return std::make_unique<TForm1>(arguments, settingsPath.empty() ? SettingsPath() : settingsPath,
-                                    std::move(protection));
+    return test::StartApplication(arguments, settingsPath.empty() ? SettingsPath() : settingsPath,
+                                  std::filesystem::path(folder_.path().toStdString()) / "secret.key");
+  }
+  static QString StartupLogText(const test::StartedApplication& window) {
+    QStringList lines;
+    for (const std::string& line : window.app->Log().Log().StartupLines()) lines << QString::fromStdString(line);
+    return lines.join('\n');
   }
 
   template <class Control>
@@ -93,10 +101,10 @@ TEST_F(MainWindowTest, StartsWithoutSettingsFileOnTheDesignedState) {
 
   EXPECT_EQ(window->LogLines(), WelcomeLines());
   EXPECT_EQ(window->ViewLines(2), WelcomeLines());
-  EXPECT_EQ(window->StartupLogText(), WelcomeLines().join('\n'));
+  EXPECT_EQ(StartupLogText(window), WelcomeLines().join('\n'));
   EXPECT_TRUE(Find<QRadioButton>(w, "radioTimeSel_Off")->isChecked());
   EXPECT_EQ(window->SelectedInterval(), 0);
-  EXPECT_FALSE(window->AutoPatrolArmed());
+  EXPECT_FALSE(window.app->Runner().AutoPatrolArmed());
   ASSERT_NE(window->Timer1(), nullptr);
   EXPECT_TRUE(window->Timer1()->isActive());
   EXPECT_EQ(window->Timer1()->interval(), 1000);
@@ -126,7 +134,7 @@ TEST_F(MainWindowTest, StartsWithoutSettingsFileOnTheDesignedState) {
   for (const char* hidden : {"edt_Call", "edt_Freq", "edt_Mode", "edt_Code"}) {
     EXPECT_FALSE(Find<QLineEdit>(w, hidden)->isVisibleTo(&w)) << hidden;
   }
-  EXPECT_EQ(window->RunningSettings().logbook[0].numHigh, "999999999");
+  EXPECT_EQ(window.app->Store().Synced().logbook[0].numHigh, "999999999");
   EXPECT_FALSE(QFile::exists(QString::fromStdString(SettingsPath().string())));
 }
 
@@ -180,7 +188,7 @@ TEST_F(MainWindowTest, SavedLogIsRestoredCutToTwoHundredLines) {
   ASSERT_EQ(log.size(), 200);
   EXPECT_EQ(log.first(), saved.first());
   EXPECT_EQ(log.last(), saved[199]);  // the typed escape is kept
-  EXPECT_EQ(window->StartupLogText(), WelcomeLines().join('\n'));
+  EXPECT_EQ(StartupLogText(window), WelcomeLines().join('\n'));
   const QStringList aligned = window->ViewLines(2);
   ASSERT_EQ(aligned.size(), 200);
   EXPECT_EQ(aligned.first(), "1___1   JA1ABC 7.012 CW");
@@ -201,28 +209,19 @@ TEST_F(MainWindowTest, LoadedIntervalSelectsItsButtonAndArmsThePatrol) {
     auto window = MakeWindow();
     EXPECT_TRUE(Find<QRadioButton>(*window, c.button)->isChecked()) << c.stored;
     EXPECT_EQ(window->SelectedInterval(), c.minutes) << c.stored;
-    EXPECT_EQ(window->AutoPatrolArmed(), c.minutes != 0) << c.stored;
+    EXPECT_EQ(window.app->Runner().AutoPatrolArmed(), c.minutes != 0) << c.stored;
   }
 }
 
 TEST_F(MainWindowTest, SwitchesSetByCodeRunTheirHandlers) {
   auto window = MakeWindow();
   window->SelectInterval(4);
-  EXPECT_TRUE(window->AutoPatrolArmed());
+  EXPECT_TRUE(window.app->Runner().AutoPatrolArmed());
   Find<QRadioButton>(*window, "radioTimeSel_Off")->setChecked(true);
-  EXPECT_FALSE(window->AutoPatrolArmed());
+  EXPECT_FALSE(window.app->Runner().AutoPatrolArmed());
 
   Find<QCheckBox>(*window, "CheckBox1")->setChecked(false);
   EXPECT_FALSE(Find<QWidget>(*window, "Panel3")->isVisibleTo(window.get()));
-
-  // "new" reacts to a user's click only.
-  int newClicks = 0;
-  QObject::connect(window.get(), &TForm1::newBoxClicked, [&](bool) { ++newClicks; });
-  auto* newBox = Find<QCheckBox>(*window, "CheckBox2");
-  newBox->setChecked(true);
-  EXPECT_EQ(newClicks, 0);
-  newBox->click();
-  EXPECT_EQ(newClicks, 1);
 
   std::vector<int> cycles;
   QObject::connect(window.get(), &TForm1::cycleRequested, [&](int url) { cycles.push_back(url); });
@@ -288,7 +287,7 @@ TEST_F(MainWindowTest, BadSettingsGiveDefaultsAndCutsAndLoseNothingElse) {
   EXPECT_EQ(Find<QLineEdit>(*window, "Edit1")->text(), QString(2047, 'b'));
   EXPECT_EQ(window->LogLines().size(), 200);
   EXPECT_EQ(window->ViewLines(4).size(), 200);
-  EXPECT_EQ(window->RunningSettings().logbook[0].numHigh, "123456789");
+  EXPECT_EQ(window.app->Store().Synced().logbook[0].numHigh, "123456789");
 
   auto background = [&](const char* name) { return Memo(*window, name)->palette().color(QPalette::Base); };
   EXPECT_EQ(background("Memo_List1"), QColor(255, 0, 0));
@@ -341,12 +340,12 @@ class LogViewTest : public MainWindowTest {
     window_->show();  // resize events reach shown windows only
   }
   QComboBox* Columns() { return Find<QComboBox>(*window_, "ComboBox1"); }
-  std::unique_ptr<TForm1> window_;
+  test::StartedApplication window_;
 };
 
 TEST_F(LogViewTest, AlignsColumnsAndRoutesLinesByTheirMarker) {
   Columns()->setCurrentText("2");
-  window_->SetLogLines({"1___abc x yy", "_2__ab 札幌 z", "____abcde w"});
+  window_.app->Log().SetLines({"1___abc x yy", "_2__ab 札幌 z", "____abcde w"});
   window_->RebuildLogViews();
   // k = 2: the second word starts in column 11 (the widest first word "____abcde" plus one);
   // after the aligned columns one space separates the words.
@@ -369,7 +368,7 @@ TEST_F(LogViewTest, TheWelcomeTextIsNeverRebuilt) {
 }
 
 TEST_F(LogViewTest, CaretAndSelectionStayOnTheirLinesWhenLinesComeOnTop) {
-  window_->SetLogLines({"1___ old-one", "1___ old-two"});
+  window_.app->Log().SetLines({"1___ old-one", "1___ old-two"});
   window_->RebuildLogViews();
   QPlainTextEdit* view = Memo(*window_, "Memo_Log2");
   QTextCursor cursor = view->textCursor();
@@ -378,27 +377,33 @@ TEST_F(LogViewTest, CaretAndSelectionStayOnTheirLinesWhenLinesComeOnTop) {
   view->setTextCursor(cursor);
   const QString selected = view->textCursor().selectedText();
 
-  window_->SetLogLines({"1___ new-one", "1___ new-two", "1___ old-one", "1___ old-two"});
+  window_.app->Log().SetLines({"1___ new-one", "1___ new-two", "1___ old-one", "1___ old-two"});
   window_->RebuildLogViews();
   EXPECT_EQ(view->textCursor().selectedText(), selected);
   EXPECT_EQ(view->textCursor().block().blockNumber(), 3);
 
   // A view whose first line is gone keeps the caret where the rebuild left it.
-  window_->SetLogLines({"1___ other"});
+  window_.app->Log().SetLines({"1___ other"});
   window_->RebuildLogViews();
   EXPECT_FALSE(view->textCursor().hasSelection());
 }
 
 TEST_F(LogViewTest, ClearEmptiesTheLogAndTurnsTheMarkersGreen) {
-  window_->SetLogLines({"1___ a"});
+  window_.app->Log().SetLines({"1___ a"});
   window_->RebuildLogViews();
   window_->SetMarker(0, true);
   window_->SetMarker(2, true);
-  window_->Patrol().MailBody = "body";
+  // Lines mailed by an alert are what a mail by hand sends again, until the log is cleared.
+  Find<QCheckBox>(*window_, "chkAlert")->setChecked(false);
+  Find<QCheckBox>(*window_, "chkMail")->setChecked(true);
+  window_.app->Store().Synced();
+  window_.app->Alerts().AlertsDue({"1___ a"}, "");
+  EXPECT_FALSE(window_.app->Alerts().MailBody().empty());
   Find<QPushButton>(*window_, "Button1")->click();
   for (int view = 1; view <= 5; ++view) EXPECT_TRUE(window_->ViewLines(view).isEmpty()) << view;
   for (int marker = 0; marker <= 3; ++marker) EXPECT_FALSE(window_->MarkerIsRed(marker)) << marker;
-  EXPECT_TRUE(window_->Patrol().MailBody.isEmpty());
+  EXPECT_TRUE(window_.app->Log().Lines().empty());
+  EXPECT_TRUE(window_.app->Alerts().MailBody().empty());
 }
 
 TEST_F(LogViewTest, MarkersLightTheirFilterButtonsAndResetByClicking) {
@@ -492,13 +497,10 @@ TEST_F(LogViewTest, ConfigSwitchAndResizeFitThePanels) {
 }
 
 TEST_F(LogViewTest, FontSizeItemsSetTheCharacterHeightOfEveryLogView) {
-  int announced = 0;
-  QObject::connect(window_.get(), &TForm1::logFontChanged, [&](const QFont&, int height) { announced = height; });
   Find<QComboBox>(*window_, "ComboBox2")->setCurrentText("72   -96");
   for (const char* name : {"Memo_Log", "Memo_Log2", "Memo_Log3", "Memo_Log4", "Memo_Log5"}) {
     EXPECT_EQ(Memo(*window_, name)->font().pixelSize(), 96) << name;
   }
-  EXPECT_EQ(announced, 96);
 
   // Alignment by display columns needs a full-width character two half-width ones wide.
   if (!QFontDatabase::families().contains("IPAGothic")) GTEST_SKIP() << "IPAGothic is not installed";
@@ -509,7 +511,7 @@ TEST_F(LogViewTest, FontSizeItemsSetTheCharacterHeightOfEveryLogView) {
 }
 
 TEST_F(LogViewTest, CopyAndSelectAllWorkOnTheViewInUse) {
-  window_->SetLogLines({"1___ first", "_2__ second"});
+  window_.app->Log().SetLines({"1___ first", "_2__ second"});
   window_->RebuildLogViews();
   QPlainTextEdit* list1 = Memo(*window_, "Memo_Log3");
   auto press = [](QWidget* target, int key) {
@@ -585,17 +587,16 @@ TEST_F(LogViewTest, TypingLimitsDoNotCutLoadedTexts) {
 
 TEST_F(MainWindowTest, AReloadRunsTheStartRoutineAgainWithoutPilingUp) {
   auto window = MakeWindow({"tarnwick", "/telnet=2323"});
-  EXPECT_EQ(window->Telnet().port, 2323);
-  window->SetLogLines({"1___ logged"});
+  EXPECT_EQ(window.app->Telnet().port, 2323);
+  window.app->Log().SetLines({"1___ logged"});
   WriteSettingsFile("[Inet]\r\nTimeSel=2\r\n");
 
-  window->Timer1()->stop();
-  window->FormCreate();
-  EXPECT_EQ(window->StartupLogText(), "1___ logged");
+  window.app->Start();
+  EXPECT_EQ(StartupLogText(window), "1___ logged");
   EXPECT_EQ(window->LogLines(), QStringList{"1___ logged"});
-  EXPECT_EQ(window->Telnet().port, 2323);
+  EXPECT_EQ(window.app->Telnet().port, 2323);
   EXPECT_TRUE(window->Timer1()->isActive());
-  EXPECT_TRUE(window->AutoPatrolArmed());
+  EXPECT_TRUE(window.app->Runner().AutoPatrolArmed());
   int cycles = 0;
   QObject::connect(window.get(), &TForm1::cycleRequested, [&](int) { ++cycles; });
   Find<QPushButton>(*window, "btnChkUrl1")->click();

@@ -13,7 +13,10 @@
 #include <memory>
 
 #include "acquire/fetch_test_support.h"
+#include "acquire/patrol_cycle.h"
+#include "app/application_test_support.h"
 #include "app/main_window.h"
+#include "extract/spot_log_model.h"
 #include "remote/telnet_server.h"
 #include "text/cp932.h"
 
@@ -35,10 +38,9 @@ class MainWindowTelnet : public ::testing::Test {
   void SetUp() override {
     QApplication::setQuitOnLastWindowClosed(false);
     port = FreePort();
-    auto protection = platform::MakeKeyFileSecretProtection(folder.path().toStdString() + "/secret.key");
-    window = std::make_unique<TForm1>(
-        QStringList{"tarnwick", QStringLiteral("/telnet=%1").arg(port), "/PASS= Secret "},
-        folder.path().toStdString() + "/tarnwick.ini", std::move(protection));
+    window = test::StartApplication(QStringList{"tarnwick", QStringLiteral("/telnet=%1").arg(port), "/PASS= Secret "},
+                                    folder.path().toStdString() + "/tarnwick.ini",
+                                    folder.path().toStdString() + "/secret.key");
     window->Timer1()->stop();
   }
 
@@ -62,17 +64,17 @@ class MainWindowTelnet : public ::testing::Test {
     ASSERT_TRUE(Received().contains("QRZ?"));
     Send("secret");
     Received();
-    ASSERT_TRUE(window->TelnetListener().TelnetLoggedIn());
+    ASSERT_TRUE(window.app->TelnetListener().TelnetLoggedIn());
   }
 
   QTemporaryDir folder;
   quint16 port = 0;
-  std::unique_ptr<TForm1> window;
+  test::StartedApplication window;
   QTcpSocket client;
 };
 
 TEST_F(MainWindowTelnet, CommandsWorkTheWindowsOwnControls) {
-  ASSERT_TRUE(window->TelnetListener().IsListening());
+  ASSERT_TRUE(window.app->TelnetListener().IsListening());
   LogIn();
   auto* list2 = window->findChild<QPlainTextEdit*>("Memo_List2");
   Send("A 2 JA1ABC 東京");
@@ -82,7 +84,7 @@ TEST_F(MainWindowTelnet, CommandsWorkTheWindowsOwnControls) {
   Send("x on3");  // any letter case
   Received();
   EXPECT_TRUE(window->findChild<QRadioButton*>("radioTimeSel_3min")->isChecked());
-  EXPECT_TRUE(window->AutoPatrolArmed());  // the button's own handler ran
+  EXPECT_TRUE(window.app->Runner().AutoPatrolArmed());  // the button's own handler ran
 
   Send("M ON");
   Received();
@@ -101,7 +103,17 @@ TEST_F(MainWindowTelnet, ACheckCycleRepliesWhenItHasEnded) {
   site.Release();
   ASSERT_TRUE(WaitUntil([&] { return client.bytesAvailable() > 0; }));
   EXPECT_FALSE(Received().isEmpty());
-  EXPECT_FALSE(window->Runner().Busy());
+  EXPECT_FALSE(window.app->Runner().Busy());
+}
+
+// "D LOG" reads the spot log itself: lines not yet shown in the views are there.
+TEST_F(MainWindowTelnet, DLogReadsTheSpotLog) {
+  window.app->Log().SetLines({"1___101 24/05/01 JA1ABC 7025.0 CW"});
+  ASSERT_NE(window->ViewLines(2).value(0), QStringLiteral("1___101 24/05/01 JA1ABC 7025.0 CW"));
+  LogIn();
+  Send("D LOG");
+  const QString reply = Received();
+  EXPECT_TRUE(reply.contains("1___101 24/05/01 JA1ABC 7025.0 CW")) << reply.toStdString();
 }
 
 TEST_F(MainWindowTelnet, AWrongPasswordClosesTheConnection) {

@@ -1,10 +1,14 @@
 #include "app/settings.h"
-#include "app/spot_pass_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 
+#include "app/settings_rows.h"
+#include "app/spot_pass_settings.h"
 #include "text/cp932.h"
 #include "text/text_utils.h"
 
@@ -204,13 +208,126 @@ TEST_F(SettingsFile, AReloadKeepsWhatTheFileLacksButResetsTheAlwaysKeys) {
   EXPECT_EQ(s.log, "");
 }
 
-TEST(MemoLines, CutAtEveryKindOfLineBreak) {
-  using Lines = std::vector<std::string>;
-  EXPECT_EQ(MemoLines(""), Lines{});
-  EXPECT_EQ(MemoLines("a\r\nb"), (Lines{"a", "b"}));
-  EXPECT_EQ(MemoLines("a\r\n"), (Lines{"a"}));
-  EXPECT_EQ(MemoLines("a\n\nb\rc"), (Lines{"a", "", "b", "c"}));
-  EXPECT_EQ(MemoLines("\r\n"), (Lines{""}));
+TEST_F(SettingsFile, SectionsAreWrittenInTheOrderOfTheFile) {
+  IniFile file;
+  WriteSettings(Settings{}, file, *protection_);
+  std::vector<std::string> sections;
+  for (const std::string& line : MemoLines(Cp932ToUtf8(file.Serialize()))) {
+    if (line.starts_with("[")) sections.push_back(line);
+  }
+  EXPECT_EQ(sections, (std::vector<std::string>{"[Window]",    "[Cols]",    "[Mode2]",   "[Inet]",    "[Alert]",
+                                                "[Mail]",      "[Http]",    "[List1]",   "[List2]",   "[List3]",
+                                                "[First_1]",   "[First_2]", "[First_3]", "[First]",   "[Kelvane]",
+                                                "[RigDirect]", "[Font]",    "[Pilot_1]", "[Pilot_2]", "[Pilot_3]"}));
+}
+
+TEST(SettingsRows, EachKeyAndEachDialogControlIsNamedOnce) {
+  std::set<std::string> keys;
+  std::map<std::string, std::string> controls;  // control -> the key showing it
+  for (const SettingsRow& row : SettingsRows()) {
+    std::string name = AsciiUpper(row.section + "/" + row.key);  // the file ignores letter case
+    EXPECT_TRUE(keys.insert(name).second) << name;
+    if (row.dialogControl.empty()) continue;
+    auto [it, added] = controls.emplace(row.dialogControl, name);
+    EXPECT_TRUE(added) << row.dialogControl << " shows " << it->second << " and " << name;
+  }
+  EXPECT_EQ(controls.size(), 102u);
+  // Where the numbering of the dialog jumps between lists.
+  const std::vector<std::pair<std::string, std::string>> samples = {
+      {"CheckBox36", "FIRST_1/M_SSB"},    {"CheckBox42", "FIRST_1/M_OTHERS"}, {"CheckBox43", "FIRST_2/M_SSB"},
+      {"CheckBox56", "FIRST_3/M_OTHERS"}, {"CheckBox8", "FIRST_2/USE"},       {"Edit6", "FIRST_3/NUM_H"},
+      {"Edit7", "FIRST/HTTP_FREQ"},       {"Edit15", "FIRST/COL_FREQ"},       {"CheckBox104", "KELVANE/QTH"},
+      {"Edit34", "RIGDIRECT/PCID"},       {"ComboBox1", "FIRST/KEY_DATA"},    {"CheckBox32", "FIRST/FOCUS_MOUSE"},
+  };
+  for (const auto& [control, key] : samples) EXPECT_EQ(controls[control], key) << control;
+}
+
+// Changes the row's value in `settings` to another one of its kind.
+void ChangeRowValue(const SettingsRow& row, Settings& settings) {
+  std::visit(
+      [&](const auto& kind) {
+        auto& field = kind.field.Get(settings);
+        using Field = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<Field, bool>)
+          field = !field;
+        else if constexpr (std::is_same_v<Field, int>)
+          field += 1;
+        else
+          field += "x";
+      },
+      row.value);
+}
+
+TEST(SettingsRows, NoTwoRowsHoldTheSameField) {
+  const Settings original;
+  for (const SettingsRow& row : SettingsRows()) {
+    Settings changed = original;
+    ChangeRowValue(row, changed);
+    for (const SettingsRow& other : SettingsRows()) {
+      EXPECT_EQ(other.SameValue(original, changed), &other != &row)
+          << row.section << "/" << row.key << " moves " << other.section << "/" << other.key;
+    }
+  }
+}
+
+TEST(ChangedGroups, OneChangedFieldFlagsExactlyItsGroup) {
+  struct Case {
+    const char* what;
+    SettingsGroup group;
+    std::function<void(Settings&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"main window width", SettingsGroup::Window, [](Settings& s) { s.width = 900; }},
+      {"columns", SettingsGroup::Window, [](Settings& s) { s.columnsItem = 3; }},
+      {"font", SettingsGroup::Window, [](Settings& s) { s.fontItem = 9; }},
+      {"interval", SettingsGroup::Patrol, [](Settings& s) { s.timeSel = 2; }},
+      {"third address", SettingsGroup::Patrol, [](Settings& s) { s.urls[2] = "http://127.0.0.1/"; }},
+      {"log memo", SettingsGroup::Log, [](Settings& s) { s.log = "_1__ JA1ABC"; }},
+      {"sound", SettingsGroup::Alert, [](Settings& s) { s.sound = "bell.wav"; }},
+      {"password", SettingsGroup::Mail, [](Settings& s) { s.smtpPassword = "secret"; }},
+      {"subject", SettingsGroup::Mail, [](Settings& s) { s.subject = "Spots"; }},
+      {"template", SettingsGroup::Extraction, [](Settings& s) { s.extractionTemplate = "$#01"; }},
+      {"remarks slot", SettingsGroup::Extraction, [](Settings& s) { s.httpRoles[kRoleRmks] = 12; }},
+      {"list use of an address", SettingsGroup::Lists, [](Settings& s) { s.listUrl[2][0] = false; }},
+      {"first list use", SettingsGroup::Logbook1, [](Settings& s) { s.logbook[0].use = true; }},
+      {"second list folder", SettingsGroup::Logbook2, [](Settings& s) { s.logbook[1].hamlogFolder = "/h/"; }},
+      {"third list mode filter", SettingsGroup::Logbook3, [](Settings& s) { s.logbook[2].modeFilters[6] = false; }},
+      {"transfer key", SettingsGroup::Transfer, [](Settings& s) { s.keyData = "F5"; }},
+      {"remarks column", SettingsGroup::Transfer, [](Settings& s) { s.columns[kRoleRmks] = "12"; }},
+      {"new box", SettingsGroup::Transfer, [](Settings& s) { s.newAuto = true; }},
+      {"companion port", SettingsGroup::Companion, [](Settings& s) { s.kelvanePort = "10002"; }},
+      {"rig address", SettingsGroup::Rig, [](Settings& s) { s.rigId = 0x94; }},
+      {"patrol window place", SettingsGroup::PatrolWindows, [](Settings& s) { s.patrolWindows[1].top = 5; }},
+      {"patrol window filter", SettingsGroup::PatrolWindows,
+       [](Settings& s) { s.patrolWindows[2].listFilters[0] = false; }},
+  };
+  std::set<SettingsGroup> covered;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Settings before;
+    Settings after = before;
+    c.change(after);
+    SettingsChanges changes = ChangedGroups(before, after);
+    for (int g = 0; g < kSettingsGroupCount; ++g) {
+      auto group = static_cast<SettingsGroup>(g);
+      EXPECT_EQ(changes.Has(group), group == c.group) << "group " << g;
+    }
+    covered.insert(c.group);
+  }
+  EXPECT_EQ(covered.size(), static_cast<size_t>(kSettingsGroupCount));
+}
+
+TEST(ChangedGroups, EqualValuesChangeNothingAndChangesAddUp) {
+  Settings before;
+  Settings after = before;
+  after.keyIndex = 5;  // follows keyData, which is the stored setting
+  EXPECT_FALSE(ChangedGroups(before, after).Any());
+  after.rigCom = 3;
+  after.logbook[2].use = true;
+  SettingsChanges expected;
+  expected.Add(SettingsGroup::Rig);
+  expected.Add(SettingsGroup::Logbook3);
+  EXPECT_TRUE(ChangedGroups(before, after) == expected);
 }
 
 TEST(SpotPassSettings, ListsTemplatesRolesAndEnablesComeFromTheSettings) {

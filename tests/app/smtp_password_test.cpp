@@ -9,6 +9,7 @@
 
 #include "app/ini_file.h"
 #include "text/base64.h"
+#include "text/text_utils.h"
 
 namespace tarnwick {
 namespace {
@@ -66,6 +67,19 @@ TEST_F(StoredPassword, TamperedOrForeignValuesReadAsEmpty) {
 
   auto otherUser = platform::MakeKeyFileSecretProtection(folder_ / "other" / "secret.key");
   EXPECT_EQ(PasswordFromStorage(ProtectPasswordForStorage("x", *otherUser), *protection_), "");
+}
+
+// A value an earlier version saved with this key file ("protected:", then the base64 of the
+// nonce and the secretbox) must keep reading, and only in the form Base64Encode writes: other
+// spellings of the same bytes (padding dropped, unused low bits set) are refused.
+TEST_F(StoredPassword, AValueSavedEarlierReadsInItsOneForm) {
+  fs::create_directories(folder_ / "config");
+  std::ofstream(folder_ / "config" / "secret.key", std::ios::binary) << "tarnwick-test-key-of-32-bytes...";
+  const std::string stored = "protected:ajvfJPOuUEd2OpAYFfpLjqyZDsa/dRzrZUeqqXFYF9TO5/KkS7llBRmGzwWpojXGxRnW6ag=";
+  EXPECT_EQ(PasswordFromStorage(stored, *protection_), "s3cret-パス");
+  EXPECT_EQ(PasswordFromStorage(stored.substr(0, stored.size() - 1), *protection_), "");
+  EXPECT_EQ(PasswordFromStorage(ReplaceAll(stored, "6ag=", "6ah="), *protection_), "");
+  EXPECT_EQ(PasswordFromStorage(stored + "\r\n", *protection_), "");
 }
 
 TEST_F(StoredPassword, TheOlderBase64FormStillReads) {

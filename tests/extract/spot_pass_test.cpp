@@ -1,4 +1,5 @@
 #include "extract/spot_pass.h"
+#include "extract/spot_log.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +94,9 @@ TEST(ProcessSpotLines, NewSpotsGoOnTopInPageOrderAndOnlyOnce) {
   SpotPassResult result = ProcessSpotLines(input);
   EXPECT_EQ(Calls(result.newLogLines), (Lines{"JA1AAA", "JA1BBB", "JA1DDD"}));
 
-  Lines log = oldLog;
-  ApplySpotPass(result, log);
+  SpotLog spotLog(oldLog);
+  EXPECT_TRUE(spotLog.Apply(result));
+  const Lines log = spotLog.Lines();
   ASSERT_EQ(log.size(), 5u);
   EXPECT_EQ(Calls({log.begin(), log.begin() + 3}), (Lines{"JA1AAA", "JA1BBB", "JA1DDD"}));
   EXPECT_EQ(Lines(log.begin() + 3, log.end()), oldLog);
@@ -117,7 +119,6 @@ TEST(ProcessSpotLines, TheListMarkerIsIgnoredWhenTestingForNew) {
   EXPECT_FALSE(second.Logged());
   EXPECT_FALSE(second.markers.log);
   EXPECT_EQ(second.markers.lists, (std::array<bool, 3>{}));
-  EXPECT_FALSE(IsNewSpot(input.log, DisplayLineOf(first.newLogLines[0])));
 
   // Once the line has been trimmed away or the log cleared, the spot is new again.
   input.log = {"1___another spot"};
@@ -142,18 +143,19 @@ TEST(ProcessSpotLines, TheFirstLoggedSpotRemovesTheWelcomeText) {
   EXPECT_TRUE(first.welcomeRemoved);
   // Two lines were added although the log shrinks from five lines to two.
   EXPECT_EQ(first.newLogLines.size(), 2u);
-  Lines log = welcome;
-  ApplySpotPass(first, log);
-  EXPECT_EQ(Calls(log), (Lines{"JA1AAA", "JA1CCC"}));
-  EXPECT_FALSE(ShowsWelcomeText(log));
+  SpotLog log;
+  ASSERT_EQ(log.Lines(), welcome);
+  log.Apply(first);
+  EXPECT_EQ(Calls(log.Lines()), (Lines{"JA1AAA", "JA1CCC"}));
+  EXPECT_FALSE(ShowsWelcomeText(log.Lines()));
 
   // Later spots clear nothing.
-  input.log = log;
+  input.log = log.Lines();
   input.lists[0] = {"jr6"};
   SpotPassResult second = ProcessSpotLines(input);
   EXPECT_FALSE(second.welcomeRemoved);
-  ApplySpotPass(second, log);
-  EXPECT_EQ(Calls(log), (Lines{"JR6BBB", "JA1AAA", "JA1CCC"}));
+  log.Apply(second);
+  EXPECT_EQ(Calls(log.Lines()), (Lines{"JR6BBB", "JA1AAA", "JA1CCC"}));
 }
 
 TEST(ProcessSpotLines, UrlEnablesAndTheFirstQsoCheck) {

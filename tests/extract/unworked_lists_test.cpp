@@ -118,14 +118,12 @@ Lines SplitLines(const std::string& text) {
   return lines;
 }
 
-TEST(NormalizeLists, TabsBecomeSpaces) {
-  std::array<std::string, 3> lists = {"ja1\tcw\n\t\t\njr6 ssb", "jh1 ft8", ""};
-  EXPECT_FALSE(MatchList(SplitLines(lists[0]), "JA1ABC 7025.0 CW"));
-  EXPECT_EQ(NormalizeLists(lists), (std::array<bool, 3>{true, false, false}));
-  EXPECT_EQ(lists[0], "ja1 cw\n  \njr6 ssb");
-  EXPECT_EQ(lists[1], "jh1 ft8");
-  // After normalising, "ja1<TAB>cw" is the two-word entry it looks like.
-  EXPECT_TRUE(MatchList(SplitLines(lists[0]), "JA1ABC 7025.0 CW"));
+// A TAB separates no words: "ja1<TAB>cw" is one word until the window turns its TABs into spaces
+// before a cycle.
+TEST(UnworkedList, ATabIsNoWordSeparator) {
+  const std::string typed = "ja1\tcw\n\t\t\njr6 ssb";
+  EXPECT_FALSE(MatchList(SplitLines(typed), "JA1ABC 7025.0 CW"));
+  EXPECT_TRUE(MatchList(SplitLines(ReplaceAll(typed, "\t", " ")), "JA1ABC 7025.0 CW"));
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "text/text_utils.h"
 
 namespace tarnwick {
@@ -35,6 +40,55 @@ TEST(Cp932, WhatTheCodePageCannotHoldBecomesQuestionMarks) {
   EXPECT_EQ(Utf8ToCp932("〜"), "\x81\x60");   // WAVE DASH is written as "～"
 }
 
+// Each ill-formed part of the input is one "?", delimited as NextCodePoint delimits it, so the
+// length and the cuts reckoned on the UTF-8 text agree with the bytes the conversion writes.
+TEST(Cp932, IllFormedUtf8IsOneQuestionMarkPerMaximalSubpart) {
+  const RoundTrip cases[] = {
+      {"\xE3\x81\x41", "?A"},                 // "ぁ" cut off before "A"
+      {"\xED\xA0\x80", "???"},                // an encoded surrogate
+      {"\xC0\xAF", "??"},                     // an overlong "/"
+      {"\xF4\x90\x80\x80", "????"},           // past U+10FFFF
+      {"x\xF5\x80", "x??"},                   // F5 starts nothing
+      {"a\x80\xFF\x62", "a??b"},              // a stray continuation byte, then FF
+      {"東\xE3\x81京", "\x93\x8C?\x8B\x9E"},  // cut off between two characters
+      {"ok\xF0\x9F\x98", "ok?"},              // cut off at the end
+  };
+  for (const auto& c : cases) {
+    const std::string_view cp932 = c.cp932;
+    EXPECT_EQ(Utf8ToCp932(c.utf8), cp932) << cp932;
+    EXPECT_EQ(Cp932Length(c.utf8), cp932.size()) << cp932;
+    for (size_t limit = 0; limit <= cp932.size(); ++limit) {
+      std::string cut = Utf8ToCp932(CutToCp932Bytes(c.utf8, limit));
+      EXPECT_LE(cut.size(), limit) << cp932;
+      EXPECT_EQ(cut, cp932.substr(0, cut.size())) << cp932 << " cut at " << limit;
+    }
+    EXPECT_EQ(CutToCp932Bytes(c.utf8, cp932.size()), c.utf8) << cp932;
+  }
+}
+
+// The conversion goes on after each stop, through texts longer than any buffer on the way.
+TEST(Cp932, LongTextsKeepEverythingAroundWhatCannotBeConverted) {
+  std::string headUtf8, headCp932, tailUtf8, tailCp932;
+  for (int i = 0; i < 3000; ++i) {
+    headUtf8 += "東";
+    headCp932 += "\x93\x8C";
+    tailUtf8 += "京A";
+    tailCp932 += "\x8B\x9E\x41";
+  }
+  EXPECT_EQ(Utf8ToCp932(headUtf8 + "😀é" + tailUtf8), headCp932 + "??" + tailCp932);
+  // An unassigned double-byte code is one character; a lead byte before a space is one byte.
+  EXPECT_EQ(Cp932ToUtf8(headCp932 + "\x85\x40\x81 " + tailCp932), headUtf8 + "?? " + tailUtf8);
+}
+
+TEST(Cp932, CharLengthIsTheBytesTheCodePageWrites) {
+  const std::pair<char32_t, int> cases[] = {
+      {U'A', 1}, {U'ｱ', 1}, {U'東', 2}, {U'§', 2}, {U'〜', 2}, {U'é', 1}, {0xFFFD, 1}, {U'😀', 1}, {0xD800, 1},
+  };
+  for (const auto& [codePoint, length] : cases) {
+    EXPECT_EQ(Cp932CharLength(codePoint), length) << static_cast<uint32_t>(codePoint);
+  }
+}
+
 TEST(Cp932, LengthAndDisplayWidthCountBytesOfTheCodePage) {
   EXPECT_EQ(Cp932Length(""), 0u);
   EXPECT_EQ(Cp932Length("JA1"), 3u);
@@ -53,37 +107,6 @@ TEST(Cp932, CutsNeverSplitADoubleByteCharacter) {
   EXPECT_EQ(CutCp932BytesAt("A\x83\x5C" "B", 2), "A");
   EXPECT_EQ(CutCp932BytesAt("A\x83\x5C" "B", 3), "A\x83\x5C");
   EXPECT_EQ(CutCp932BytesAt("\x83", 5), "\x83");
-}
-
-TEST(TextUtils, CaseFoldingTouchesAsciiLettersOnly) {
-  EXPECT_EQ(AsciiUpper("ja1abc/ｱａ"), "JA1ABC/ｱａ");
-  EXPECT_EQ(AsciiLower("/TELNET=ON"), "/telnet=on");
-  EXPECT_TRUE(EqualsIgnoreAsciiCase("First_1", "FIRST_1"));
-  EXPECT_FALSE(EqualsIgnoreAsciiCase("ａ", "Ａ"));
-}
-
-TEST(TextUtils, TrimDropsControlsAndBlanksButNotFullWidthSpace) {
-  EXPECT_EQ(Trim(" \t\r\nabc \x01"), "abc");
-  EXPECT_EQ(Trim("　abc　"), "　abc　");
-  EXPECT_EQ(Trim("   "), "");
-}
-
-TEST(TextUtils, ReplaceAllNeverRescansWhatItWrote) {
-  EXPECT_EQ(ReplaceAll("aaa", "a", "aa"), "aaaaaa");
-  EXPECT_EQ(ReplaceAll("\\\\r", "\\r", "X"), "\\X");
-  EXPECT_EQ(ReplaceAll("abc", "", "X"), "abc");
-}
-
-TEST(TextUtils, DecodesMalformedUtf8ByteByByte) {
-  std::string s = "a\xC3(\xE6\x9D\xB1";
-  size_t pos = 0;
-  EXPECT_EQ(NextCodePoint(s, pos), U'a');
-  EXPECT_EQ(NextCodePoint(s, pos), 0xFFFDu);
-  EXPECT_EQ(NextCodePoint(s, pos), U'(');
-  EXPECT_EQ(NextCodePoint(s, pos), U'東');
-  EXPECT_EQ(pos, s.size());
-  EXPECT_EQ(CharacterCount("東京ab"), 4u);
-  EXPECT_EQ(LeftCharacters("東京ab", 3), "東京a");
 }
 
 }  // namespace

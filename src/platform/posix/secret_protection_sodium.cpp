@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/secret_protection.h"
-#include "text/base64.h"
 
 namespace tarnwick::platform {
 namespace {
@@ -48,7 +47,7 @@ class SodiumSecretProtection final : public SecretProtection {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot be initialised");
   }
 
-  // Token: base64 of nonce followed by the secretbox of the secret.
+  // The nonce followed by the secretbox of the secret.
   std::string Protect(std::string_view secret) override {
     Key key;
     if (!ReadKey(keyFile_, key) && !CreateKey(keyFile_, key)) {
@@ -60,12 +59,10 @@ class SodiumSecretProtection final : public SecretProtection {
     crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(secret.data()),
                           secret.size(), nonce, key.data());
     sodium_memzero(key.data(), key.size());
-    return Base64Encode(box);
+    return box;
   }
 
-  std::optional<std::string> Unprotect(std::string_view token) override {
-    std::string box = Base64Decode(token);
-    if (Base64Encode(box) != token) return std::nullopt;
+  std::optional<std::string> Unprotect(std::string_view box) override {
     if (box.size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) return std::nullopt;
     Key key;
     if (!ReadKey(keyFile_, key)) return std::nullopt;

@@ -4,7 +4,6 @@
 #include <dpapi.h>
 
 #include "platform/secret_protection.h"
-#include "text/base64.h"
 
 namespace tarnwick::platform {
 namespace {
@@ -17,14 +16,13 @@ class DpapiSecretProtection final : public SecretProtection {
     if (!CryptProtectData(&in, L"Tarnwick", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) {
       throw std::runtime_error("the password cannot be protected");
     }
-    std::string token = Base64Encode(std::string_view(reinterpret_cast<char*>(out.pbData), out.cbData));
+    std::string blob(reinterpret_cast<char*>(out.pbData), out.cbData);
     LocalFree(out.pbData);
-    return token;
+    return blob;
   }
 
-  std::optional<std::string> Unprotect(std::string_view token) override {
-    std::string blob = Base64Decode(token);
-    DATA_BLOB in{static_cast<DWORD>(blob.size()), reinterpret_cast<BYTE*>(blob.data())};
+  std::optional<std::string> Unprotect(std::string_view blob) override {
+    DATA_BLOB in{static_cast<DWORD>(blob.size()), reinterpret_cast<BYTE*>(const_cast<char*>(blob.data()))};
     DATA_BLOB out{};
     if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) {
       return std::nullopt;

@@ -1,4 +1,4 @@
-#include "acquire/curl_setup.h"
+#include "net/curl_setup.h"
 
 #include <mutex>
 

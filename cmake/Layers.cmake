@@ -1,0 +1,86 @@
+# The build layers and the checks that keep them apart at configure time:
+#   tarnwick_platform  OS adapters, no Qt
+#   tarnwick_core      rules on plain data, no Qt
+#   tarnwick_runtime   Qt Core, Network, SerialPort, Multimedia; no Qt Widgets
+#   tarnwick_forms     the windows and the application object
+# A layer links nothing it must not, directly or through the libraries it links, and a file of a
+# layer includes only headers of its own layer or of a lower one.
+
+# Every library `target` links, directly or through what it links. Generator expressions are
+# searched for the target names inside them, so a conditional link counts as a link.
+function(tarnwick_linked_libraries target out)
+  set(seen "")
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue current)
+    if(NOT TARGET ${current})
+      continue()
+    endif()
+    get_target_property(imported ${current} IMPORTED)
+    get_target_property(items ${current} INTERFACE_LINK_LIBRARIES)
+    if(NOT imported)
+      get_target_property(direct ${current} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND items ${direct})
+      endif()
+    endif()
+    foreach(item IN LISTS items)
+      if(NOT item OR item MATCHES "^::@")
+        continue()
+      endif()
+      string(REGEX MATCHALL "[A-Za-z0-9_]+::[A-Za-z0-9_]+|[A-Za-z0-9_]+" names "${item}")
+      foreach(name IN LISTS names)
+        if(TARGET ${name} AND NOT name IN_LIST seen)
+          list(APPEND seen ${name})
+          list(APPEND queue ${name})
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Fails the configure step when `target` links a library whose name matches `pattern`.
+function(tarnwick_forbid_links target pattern why)
+  tarnwick_linked_libraries(${target} linked)
+  foreach(library IN LISTS linked)
+    if(library MATCHES "${pattern}")
+      message(FATAL_ERROR "${target} must not link ${library}: ${why}")
+    endif()
+  endforeach()
+endfunction()
+
+# Fails the configure step when a file of a layer includes a header of a higher layer, or one that
+# no layer lists. Arguments: the source root, then the layers from the lowest up, each as the name
+# of a variable holding its files (paths relative to the root).
+function(tarnwick_check_includes root)
+  set(allowed "")
+  set(all_files "")
+  foreach(layer_variable IN LISTS ARGN)
+    list(APPEND all_files ${${layer_variable}})
+  endforeach()
+  foreach(layer_variable IN LISTS ARGN)
+    list(APPEND allowed ${${layer_variable}})
+    foreach(file IN LISTS ${layer_variable})
+      set(path ${file})
+      if(NOT IS_ABSOLUTE ${path})
+        set(path ${root}/${file})
+      endif()
+      if(NOT file MATCHES "\\.(h|cpp)$" OR NOT EXISTS ${path})
+        continue()
+      endif()
+      file(STRINGS ${path} lines REGEX "^#include \"[^\"]+\"")
+      foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+        if(NOT EXISTS ${root}/${included} OR included IN_LIST allowed)
+          continue()
+        endif()
+        if(included IN_LIST all_files)
+          message(FATAL_ERROR "${file} must not include ${included}: it belongs to a higher layer")
+        else()
+          message(FATAL_ERROR "${file} includes ${included}, which no layer lists (add it to a sources.cmake)")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()

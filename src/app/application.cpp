@@ -1,0 +1,75 @@
+#include "app/application.h"
+
+#include "acquire/fetch_worker.h"
+#include "acquire/patrol_cycle.h"
+#include "app/main_window.h"
+#include "app/main_window_patrol_host.h"
+#include "app/main_window_remote.h"
+#include "app/settings_store.h"
+#include "extract/spot_log_model.h"
+#include "notify/alert_dispatcher.h"
+#include "notify/mail_status_window.h"
+#include "notify/smtp_sender.h"
+#include "notify/sound_file_dialog.h"
+#include "notify/sound_player.h"
+#include "remote/telnet_server.h"
+
+namespace tarnwick {
+
+Application::Application(ApplicationOptions options, QObject* parent)
+    : QObject(parent), arguments_(std::move(options.arguments)) {
+  settings_ = std::make_unique<SettingsStore>(
+      std::move(options.settingsPath),
+      options.protection ? std::move(options.protection) : platform::MakeUserSecretProtection());
+  log_ = std::make_unique<SpotLogModel>();
+  worker_ = std::make_unique<TMyThread1>();
+  sound_ = std::make_unique<SoundPlayer>(std::make_unique<QtSoundOutput>(DesktopBeep),
+                                         std::move(options.soundSearchFolders));
+  mail_ = std::make_unique<MailNotifier>();
+  alerts_ = std::make_unique<AlertDispatcher>(*settings_, *sound_, *mail_);
+  patrolHost_ = std::make_unique<MainWindowPatrolHost>(*settings_, *log_);
+  runner_ = std::make_unique<PatrolRunner>(*patrolHost_, *worker_);
+  connect(runner_.get(), &PatrolRunner::alertsDue, alerts_.get(), &AlertDispatcher::AlertsDue);
+
+  Form1 = std::make_unique<TForm1>(MainWindowServices{*settings_, *log_, *runner_, *alerts_, *sound_});
+  patrolHost_->Bind(*Form1);
+  settings_->SetControlsReader([this](Settings& settings) { Form1->ControlsToSettings(settings); });
+  connect(Form1.get(), &TForm1::cycleRequested, runner_.get(), [this](int url) { runner_->RequestCycle(url); });
+  // A fetch still running is cancelled; the thread is joined when the worker goes.
+  connect(Form1.get(), &TForm1::closeCompleted, worker_.get(), &TMyThread1::Terminate);
+
+  telnetHost_ = std::make_unique<MainWindowTelnetHost>(*Form1, *settings_, *log_, *runner_, *alerts_,
+                                                       [this] { Start(); });
+  ServerSocket1 = std::make_unique<TelnetServer>(*telnetHost_);
+  connect(ServerSocket1.get(), &TelnetServer::statusChanged, Form1.get(), &TForm1::ShowTelnetStatus);
+
+  Form3 = std::make_unique<TForm3>();
+  Form3->Attach(*mail_);
+  connect(Form1.get(), &TForm1::mailStatusRequested, Form3.get(), &TForm3::ShowStatus);
+
+  Start();
+}
+
+Application::~Application() {
+  // The window goes before the store and the runner's host that read it.
+  settings_->SetControlsReader({});
+}
+
+void Application::Start() {
+  std::vector<std::string> arguments;
+  for (const QString& argument : arguments_) arguments.push_back(argument.toStdString());
+  telnet_ = ParseCommandLine(arguments);
+
+  Form1->StopTimer();
+  // What the file lacks keeps its running value: the controls' state, the designed defaults at
+  // the first start.
+  settings_->Load();
+  Form1->FormCreate();
+
+  // Every run takes the password of the command line; listening again while listening does
+  // nothing, so a reload keeps the connected client.
+  ServerSocket1->SetTelnetPassword(telnet_.password);
+  if (telnet_.port != 0) ServerSocket1->Listen(telnet_.port);
+}
+
+}  // namespace tarnwick

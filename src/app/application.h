@@ -1,0 +1,89 @@
+#pragma once
+// The application object: owns and wires the running parts of the program, in this order of
+// making (and the reverse order of ending):
+//   the settings store, the spot log, the fetch worker (TMyThread1, the one thread that fetches
+//   pages), the sound player, the mail sender (its short-lived thread per attempt), the alert
+//   dispatcher, the patrol runner with its host, the main window TForm1, the telnet command
+//   server with its host, and the mail status window TForm3.
+// Windows create no service; they are given what they show and ask for the rest by signal.
+//
+// The start routine (Start, run by the constructor and again by a telnet "Z LOAD"): the command
+// line, the settings file into the store, the window's part (controls, saved log, views, Timer1),
+// then the telnet listener when the command line names a port.
+//
+// Created by main.cpp on the user-interface thread, which owns everything here.
+#include <QObject>
+#include <QStringList>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/command_line.h"
+#include "platform/secret_protection.h"
+
+namespace tarnwick {
+
+class SettingsStore;
+class SpotLogModel;
+class TMyThread1;
+class SoundPlayer;
+class MailNotifier;
+class AlertDispatcher;
+class MainWindowPatrolHost;
+class PatrolRunner;
+class TForm1;
+class MainWindowTelnetHost;
+class TelnetServer;
+class TForm3;
+
+struct ApplicationOptions {
+  // The command line, starting with the program path.
+  QStringList arguments;
+  std::filesystem::path settingsPath;
+  // Recovers and protects the stored SMTP password; null for the store of the user running the
+  // program.
+  std::unique_ptr<platform::SecretProtection> protection;
+  // Where a bare sound file name is looked for; empty for beside the program, then the
+  // freedesktop sound folders.
+  std::vector<std::filesystem::path> soundSearchFolders;
+};
+
+class Application : public QObject {
+  Q_OBJECT
+ public:
+  explicit Application(ApplicationOptions options, QObject* parent = nullptr);
+  ~Application() override;
+
+  // The start routine; see above. Timer1 is stopped first, so it may run again.
+  void Start();
+
+  const TelnetOptions& Telnet() const { return telnet_; }
+  SettingsStore& Store() { return *settings_; }
+  SpotLogModel& Log() { return *log_; }
+  TMyThread1& FetchWorker() { return *worker_; }
+  MailNotifier& Mail() { return *mail_; }
+  AlertDispatcher& Alerts() { return *alerts_; }
+  PatrolRunner& Runner() { return *runner_; }
+  TForm1& MainWindow() { return *Form1; }
+  // ServerSocket1; listening when the command line named a port.
+  TelnetServer& TelnetListener() { return *ServerSocket1; }
+  TForm3& MailStatusWindow() { return *Form3; }
+
+ private:
+  QStringList arguments_;
+  TelnetOptions telnet_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<SpotLogModel> log_;
+  std::unique_ptr<TMyThread1> worker_;
+  std::unique_ptr<SoundPlayer> sound_;
+  std::unique_ptr<MailNotifier> mail_;
+  std::unique_ptr<AlertDispatcher> alerts_;
+  std::unique_ptr<MainWindowPatrolHost> patrolHost_;
+  std::unique_ptr<PatrolRunner> runner_;
+  std::unique_ptr<TForm1> Form1;
+  std::unique_ptr<MainWindowTelnetHost> telnetHost_;
+  std::unique_ptr<TelnetServer> ServerSocket1;
+  std::unique_ptr<TForm3> Form3;  // a window of its own, so no parent
+};
+
+}  // namespace tarnwick

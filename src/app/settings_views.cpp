@@ -1,0 +1,48 @@
+#include "app/settings_views.h"
+
+#include <stdexcept>
+
+namespace tarnwick {
+
+namespace {
+
+size_t IndexOfOneToThree(int number, const char* what) {
+  if (number < 1 || number > 3) throw std::out_of_range(std::string(what) + " " + std::to_string(number));
+  return static_cast<size_t>(number - 1);
+}
+
+}  // namespace
+
+MailSettings MailSettingsOf(const Settings& settings) {
+  MailSettings mail;
+  mail.smtpHost = settings.smtpHost;
+  mail.port = settings.mailPort;
+  mail.user = settings.smtpUser;
+  mail.password = settings.smtpPassword;
+  mail.authenticate = settings.smtpAuth;
+  mail.to = settings.mailTo;
+  mail.from = settings.mailFrom;
+  mail.fromName = settings.mailFromName;
+  mail.subject = settings.subject;
+  return mail;
+}
+
+ListLogbookSettings LogbookSettingsOf(const Settings& settings, int list) {
+  return settings.logbook[IndexOfOneToThree(list, "unworked list")];
+}
+
+RigSettings RigSettingsOf(const Settings& settings) {
+  return {settings.rigUse, settings.rigMaker, settings.rigCom,    settings.rigBps,
+          settings.rigId,  settings.pcId,     settings.rigKelvane};
+}
+
+CompanionSettings CompanionSettingsOf(const Settings& settings) {
+  return {settings.kelvaneIp,   settings.kelvanePort, settings.kelvaneCall,
+          settings.kelvaneCode, settings.kelvaneQth,  settings.kelvaneClear};
+}
+
+PatrolWindowSettings PatrolWindowSettingsOf(const Settings& settings, int window) {
+  return settings.patrolWindows[IndexOfOneToThree(window, "patrol list window")];
+}
+
+}  // namespace tarnwick

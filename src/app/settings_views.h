@@ -1,0 +1,45 @@
+#pragma once
+// The parts of the settings that one service takes, built from the running Settings value, so a
+// service depends on its own few fields and not on the whole table.
+#include <string>
+
+#include "app/settings.h"
+#include "logbook/logbook_settings.h"
+#include "notify/mail_message.h"
+
+namespace tarnwick {
+
+// The rig reached over its own serial port (RigDirect), or through the companion program.
+struct RigSettings {
+  bool use = false;
+  int maker = 0;  // item of the maker list
+  int com = 0;    // item of the serial port list
+  int bps = 0;    // item of the speed list
+  int rigId = 0;
+  int pcId = 0;
+  bool viaCompanion = false;
+};
+
+// The companion program that takes spots over UDP (Kelvane): where it listens and what it is sent.
+struct CompanionSettings {
+  std::string address;
+  std::string port;
+  bool sendCall = false;
+  bool sendCode = false;
+  bool sendQth = false;
+  bool clearUnlessCw = false;
+};
+
+MailSettings MailSettingsOf(const Settings& settings);
+
+// `list` is 1..3; anything else throws std::out_of_range.
+ListLogbookSettings LogbookSettingsOf(const Settings& settings, int list);
+
+RigSettings RigSettingsOf(const Settings& settings);
+
+CompanionSettings CompanionSettingsOf(const Settings& settings);
+
+// `window` is 1..3; anything else throws std::out_of_range.
+PatrolWindowSettings PatrolWindowSettingsOf(const Settings& settings, int window);
+
+}  // namespace tarnwick

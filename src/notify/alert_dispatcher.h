@@ -1,0 +1,56 @@
+#pragma once
+// The alerts of new wanted spots: the patrol runner reports "alerts due" (the new lines, top
+// first, and the first-QSO addition of the mail subject) once per cycle or patrol that logged
+// something, and the dispatcher plays the sound when chkAlert is ticked and mails the lines when
+// chkMail is. It keeps the last mailed lines (MailBody, NewLineCount, SubjectAddition) so that
+// btnChkMail can send them again by hand, and runs the sound and mail tests.
+//
+// Owned by the application object. User-interface thread only; the mail itself goes out on the
+// mail sender's own thread.
+#include <QObject>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+
+class SettingsStore;
+class SoundPlayer;
+class MailNotifier;
+
+class AlertDispatcher : public QObject {
+  Q_OBJECT
+ public:
+  AlertDispatcher(SettingsStore& settings, SoundPlayer& sound, MailNotifier& mail, QObject* parent = nullptr);
+  ~AlertDispatcher() override;
+
+  // Alerts due after a cycle or patrol, with the settings the cycle read.
+  void AlertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition);
+
+  // btnSoundTest: plays the sound named in edtSound.
+  void PlaySound();
+  // btnChkMail: the mail of the last mailed lines, or a test mail when there are none. `finished`
+  // runs when the attempt has ended, after the attempts asked for before it.
+  void SendMail(std::function<void()> finished = {});
+  // The log was cleared: the next mail by hand is a test mail.
+  void ForgetMailedLines();
+
+  // The last lines handed to the mail, top first, and their converted body (ISO-2022-JP).
+  const std::vector<std::string>& MailedLines() const { return mailedLines_; }
+  const std::string& MailBody() const { return mailBody_; }
+  int NewLineCount() const { return newLineCount_; }
+
+ private:
+  SettingsStore& settings_;
+  SoundPlayer& sound_;
+  MailNotifier& mail_;
+  std::vector<std::string> mailedLines_;
+  std::string mailBody_;
+  int newLineCount_ = 0;
+  std::string subjectAddition_;
+  // Attempts asked for and not yet ended, with what to run when each has ended.
+  std::deque<std::function<void()>> mailWaiters_;
+};
+
+}  // namespace tarnwick

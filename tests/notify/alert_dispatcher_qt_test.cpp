@@ -1,0 +1,99 @@
+// The alerts of new spots: the sound and mail switches as the settings give them, the mail of the
+// new lines reaching a real local SMTP server, and a mail by hand sending the same lines again.
+#include "notify/alert_dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "acquire/fetch_test_support.h"
+#include "app/settings_store.h"
+#include "notify/smtp_sender.h"
+#include "notify/smtp_test_support.h"
+#include "notify/sound_player.h"
+
+namespace tarnwick {
+namespace {
+
+using test::WaitUntil;
+
+class CountingOutput : public SoundOutput {
+ public:
+  explicit CountingOutput(int& plays) : plays_(plays) {}
+  void Play(const std::filesystem::path&) override { ++plays_; }
+  void Stop() override {}
+  void Beep() override { ++plays_; }
+
+ private:
+  int& plays_;
+};
+
+class AlertDispatcherTest : public ::testing::Test {
+ protected:
+  AlertDispatcherTest()
+      : store(std::filesystem::path(folder.path().toStdString()) / "tarnwick.ini",
+              platform::MakeKeyFileSecretProtection(std::filesystem::path(folder.path().toStdString()) / "k")),
+        sound(std::make_unique<CountingOutput>(plays), {std::filesystem::path(folder.path().toStdString())}),
+        alerts(store, sound, mail) {}
+
+  // The switches as the main window's controls would show them at the cycle's sync point.
+  void Switches(bool alert, bool mailOn, quint16 port = 0) {
+    store.SetControlsReader([=](Settings& s) {
+      s.alert = alert;
+      s.mailOn = mailOn;
+      s.smtpHost = "127.0.0.1";
+      s.mailPort = std::to_string(port);
+      s.mailTo = "op@example.jp";
+      s.mailFrom = "tarnwick@example.jp";
+    });
+    store.Synced();
+  }
+
+  QTemporaryDir folder;
+  SettingsStore store;
+  int plays = 0;
+  SoundPlayer sound;
+  MailNotifier mail;
+  AlertDispatcher alerts;
+};
+
+TEST_F(AlertDispatcherTest, TheSwitchesAreIndependent) {
+  Switches(true, false);
+  alerts.AlertsDue({"1___ JA1AAA"}, "");
+  EXPECT_EQ(plays, 1);
+  EXPECT_FALSE(mail.Sending());
+  EXPECT_TRUE(alerts.MailedLines().empty());
+
+  Switches(false, false);
+  alerts.AlertsDue({"1___ JA1AAA"}, "");
+  EXPECT_EQ(plays, 1);
+}
+
+TEST_F(AlertDispatcherTest, TheNewLinesAreMailedAndCanBeSentAgainByHand) {
+  test::LocalSmtpServer server({});
+  ASSERT_NE(server.Port(), 0);
+  Switches(false, true, static_cast<quint16>(server.Port()));
+  alerts.AlertsDue({"1___ JA1AAA", "1___ JA2BBB"}, " 1'st(A)");
+  EXPECT_EQ(plays, 0);
+  ASSERT_TRUE(WaitUntil([&] { return server.Messages().size() == 1; }, std::chrono::seconds(60)));
+  const QString first = server.Messages()[0]["data"].toString();
+  EXPECT_TRUE(first.contains("JA1AAA") && first.contains("JA2BBB")) << first.toStdString();
+  EXPECT_EQ(alerts.NewLineCount(), 2);
+
+  bool finished = false;
+  alerts.SendMail([&] { finished = true; });
+  ASSERT_TRUE(WaitUntil([&] { return finished; }, std::chrono::seconds(60)));
+  ASSERT_EQ(server.Messages().size(), 2);
+  EXPECT_TRUE(server.Messages()[1]["data"].toString().contains("JA2BBB"));
+
+  // After the log is cleared a mail by hand carries no lines.
+  alerts.ForgetMailedLines();
+  finished = false;
+  alerts.SendMail([&] { finished = true; });
+  ASSERT_TRUE(WaitUntil([&] { return finished; }, std::chrono::seconds(60)));
+  ASSERT_EQ(server.Messages().size(), 3);
+  EXPECT_FALSE(server.Messages()[2]["data"].toString().contains("JA1AAA"));
+}
+
+}  // namespace
+}  // namespace tarnwick
