@@ -26,7 +26,12 @@ Application::Application(ApplicationOptions options, QObject* parent)
   sound_ = std::make_unique<SoundPlayer>(std::make_unique<QtSoundOutput>(DesktopBeep),
                                          std::move(options.soundSearchFolders));
   mail_ = std::make_unique<MailNotifier>();
-  alerts_ = std::make_unique<AlertDispatcher>(*settings_, *sound_, *mail_);
+  alerts_ = std::make_unique<AlertDispatcher>(
+      [this](bool syncNow) {
+        if (syncNow) settings_->Synced();
+        return settings_->Alerts();
+      },
+      *sound_, *mail_);
   patrolHost_ = std::make_unique<MainWindowPatrolHost>(*settings_, *log_);
   runner_ = std::make_unique<PatrolRunner>(*patrolHost_, *worker_);
   connect(runner_.get(), &PatrolRunner::alertsDue, alerts_.get(), &AlertDispatcher::AlertsDue);

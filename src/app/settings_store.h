@@ -54,6 +54,7 @@ class SettingsStore : public QObject {
 
   // Group views of the running value.
   MailSettings Mail() const { return MailSettingsOf(value_); }
+  AlertSettings Alerts() const { return AlertSettingsOf(value_); }
   ListLogbookSettings Logbook(int list) const { return LogbookSettingsOf(value_, list); }
   RigSettings Rig() const { return RigSettingsOf(value_); }
   CompanionSettings Companion() const { return CompanionSettingsOf(value_); }

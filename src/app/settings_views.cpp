@@ -27,6 +27,15 @@ MailSettings MailSettingsOf(const Settings& settings) {
   return mail;
 }
 
+AlertSettings AlertSettingsOf(const Settings& settings) {
+  AlertSettings alerts;
+  alerts.playSound = settings.alert;
+  alerts.soundFile = settings.sound;
+  alerts.sendMail = settings.mailOn;
+  alerts.mail = MailSettingsOf(settings);
+  return alerts;
+}
+
 ListLogbookSettings LogbookSettingsOf(const Settings& settings, int list) {
   return settings.logbook[IndexOfOneToThree(list, "unworked list")];
 }

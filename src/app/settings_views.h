@@ -5,6 +5,7 @@
 
 #include "app/settings.h"
 #include "logbook/logbook_settings.h"
+#include "notify/alert_settings.h"
 #include "notify/mail_message.h"
 
 namespace tarnwick {
@@ -31,6 +32,8 @@ struct CompanionSettings {
 };
 
 MailSettings MailSettingsOf(const Settings& settings);
+
+AlertSettings AlertSettingsOf(const Settings& settings);
 
 // `list` is 1..3; anything else throws std::out_of_range.
 ListLogbookSettings LogbookSettingsOf(const Settings& settings, int list);

@@ -1,14 +1,13 @@
 #include "notify/alert_dispatcher.h"
 
-#include "app/settings_store.h"
 #include "notify/mail_message.h"
 #include "notify/smtp_sender.h"
 #include "notify/sound_player.h"
 
 namespace tarnwick {
 
-AlertDispatcher::AlertDispatcher(SettingsStore& settings, SoundPlayer& sound, MailNotifier& mail, QObject* parent)
-    : QObject(parent), settings_(settings), sound_(sound), mail_(mail) {
+AlertDispatcher::AlertDispatcher(SettingsSource settings, SoundPlayer& sound, MailNotifier& mail, QObject* parent)
+    : QObject(parent), settings_(std::move(settings)), sound_(sound), mail_(mail) {
   // Every attempt ends with one mailFinished, in the order they were asked for.
   connect(&mail_, &MailNotifier::mailFinished, this, [this] {
     if (mailWaiters_.empty()) return;
@@ -21,25 +20,25 @@ AlertDispatcher::AlertDispatcher(SettingsStore& settings, SoundPlayer& sound, Ma
 AlertDispatcher::~AlertDispatcher() = default;
 
 void AlertDispatcher::AlertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition) {
-  const Settings& settings = settings_.Value();
-  if (settings.alert) sound_.btnSoundTestClick(QString::fromStdString(settings.sound));
-  if (!settings.mailOn) return;
+  const AlertSettings settings = settings_(false);
+  if (settings.playSound) sound_.btnSoundTestClick(QString::fromStdString(settings.soundFile));
+  if (!settings.sendMail) return;
   mailedLines_ = newLines;
   mailBody_ = MailBodyFor(newLines);
   newLineCount_ = static_cast<int>(newLines.size());
   subjectAddition_ = subjectAddition;
   mailWaiters_.emplace_back();
-  mail_.btnChkMailClick(settings_.Mail(), mailBody_, newLineCount_, subjectAddition_);
+  mail_.btnChkMailClick(settings.mail, mailBody_, newLineCount_, subjectAddition_);
 }
 
 void AlertDispatcher::PlaySound() {
-  sound_.btnSoundTestClick(QString::fromStdString(settings_.Synced().sound));
+  sound_.btnSoundTestClick(QString::fromStdString(settings_(true).soundFile));
 }
 
 void AlertDispatcher::SendMail(std::function<void()> finished) {
-  settings_.Synced();
+  const AlertSettings settings = settings_(true);
   mailWaiters_.push_back(std::move(finished));
-  mail_.btnChkMailClick(settings_.Mail(), mailBody_, newLineCount_, subjectAddition_);
+  mail_.btnChkMailClick(settings.mail, mailBody_, newLineCount_, subjectAddition_);
 }
 
 void AlertDispatcher::ForgetMailedLines() {

@@ -13,16 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "notify/alert_settings.h"
+
 namespace tarnwick {
 
-class SettingsStore;
 class SoundPlayer;
 class MailNotifier;
 
 class AlertDispatcher : public QObject {
   Q_OBJECT
  public:
-  AlertDispatcher(SettingsStore& settings, SoundPlayer& sound, MailNotifier& mail, QObject* parent = nullptr);
+  // The alert settings as the running settings hold them; with `syncNow` the window's controls are
+  // read in first (a test started by the user, not by a cycle that has just read them).
+  using SettingsSource = std::function<AlertSettings(bool syncNow)>;
+
+  AlertDispatcher(SettingsSource settings, SoundPlayer& sound, MailNotifier& mail, QObject* parent = nullptr);
   ~AlertDispatcher() override;
 
   // Alerts due after a cycle or patrol, with the settings the cycle read.
@@ -42,7 +47,7 @@ class AlertDispatcher : public QObject {
   int NewLineCount() const { return newLineCount_; }
 
  private:
-  SettingsStore& settings_;
+  SettingsSource settings_;
   SoundPlayer& sound_;
   MailNotifier& mail_;
   std::vector<std::string> mailedLines_;

@@ -1,6 +1,7 @@
 list(APPEND TARNWICK_CORE_FILES
   notify/mail_encoding.h notify/mail_encoding.cpp
   notify/mail_message.h notify/mail_message.cpp
+  notify/alert_settings.h
   notify/smtp_trace.h notify/smtp_trace.cpp
   notify/sound_alert.h notify/sound_alert.cpp)
 list(APPEND TARNWICK_RUNTIME_FILES

@@ -406,6 +406,17 @@ TEST_F(LogViewTest, ClearEmptiesTheLogAndTurnsTheMarkersGreen) {
   EXPECT_TRUE(window_.app->Alerts().MailBody().empty());
 }
 
+// Memo_Log shows the spot log; a change of its text that did not come from the log (an edit) goes
+// into the log at the next sync point, before a cycle or a save reads it.
+TEST_F(LogViewTest, TheRawLogFollowsTheSpotLogAndAnEditGoesBackAtTheNextSyncPoint) {
+  window_.app->Log().SetLines({"1___ a", "1___ b"});
+  EXPECT_EQ(window_->LogLines(), (QStringList{"1___ a", "1___ b"}));
+  Memo(*window_, "Memo_Log")->setPlainText("1___ a");
+  EXPECT_EQ(window_.app->Log().Lines().size(), 2u);
+  EXPECT_EQ(window_.app->Store().Synced().log, "1___ a");
+  EXPECT_EQ(window_.app->Log().Lines(), std::vector<std::string>{"1___ a"});
+}
+
 TEST_F(LogViewTest, MarkersLightTheirFilterButtonsAndResetByClicking) {
   auto click = [&](const char* label) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,

@@ -24,6 +24,14 @@ TEST(SettingsViews, MailTakesEachTextFromItsOwnSetting) {
   EXPECT_EQ(mail.from, "me@example.jp");
   EXPECT_EQ(mail.fromName, " 名前 ");
   EXPECT_EQ(mail.subject, "TARNWICK V3");
+
+  // The alerts take the sound and mail switches apart, and the same mail settings.
+  s.alert = false, s.sound = "bell.wav", s.mailOn = true;
+  const AlertSettings alerts = AlertSettingsOf(s);
+  EXPECT_FALSE(alerts.playSound);
+  EXPECT_EQ(alerts.soundFile, "bell.wav");
+  EXPECT_TRUE(alerts.sendMail);
+  EXPECT_EQ(alerts.mail.smtpHost, "smtp.example.jp");
 }
 
 TEST(SettingsViews, ListsAndWindowsAreNumberedFromOne) {

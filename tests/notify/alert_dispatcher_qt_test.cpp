@@ -34,7 +34,12 @@ class AlertDispatcherTest : public ::testing::Test {
       : store(std::filesystem::path(folder.path().toStdString()) / "tarnwick.ini",
               platform::MakeKeyFileSecretProtection(std::filesystem::path(folder.path().toStdString()) / "k")),
         sound(std::make_unique<CountingOutput>(plays), {std::filesystem::path(folder.path().toStdString())}),
-        alerts(store, sound, mail) {}
+        alerts(
+            [this](bool syncNow) {
+              if (syncNow) store.Synced();
+              return store.Alerts();
+            },
+            sound, mail) {}
 
   // The switches as the main window's controls would show them at the cycle's sync point.
   void Switches(bool alert, bool mailOn, quint16 port = 0) {
