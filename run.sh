@@ -13,13 +13,14 @@ if [[ "${1:-}" != "demo" ]]; then
   exec build/tarnwick "$@"
 fi
 shift
-# The demo runs a copy of the program in build/demo, so that its settings file (a copy of the
-# demo settings, kept between demo runs) never touches the settings of your own build/tarnwick.
 demo_dir=build/demo
-mkdir -p "$demo_dir"
-cp build/tarnwick build/chimes.wav "$demo_dir/"
-[[ -e "$demo_dir/tarnwick.ini" ]] || cp demo/tarnwick-demo.ini "$demo_dir/tarnwick.ini"
-/usr/bin/python3 demo/demo_server.py --port 18080 --quiet &
-server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
+tools/prepare-demo.sh build "$demo_dir"
+# The demo site may still be serving an earlier demo run that is open.
+if (exec 3<>/dev/tcp/127.0.0.1/18080) 2>/dev/null; then
+  echo "The demo site is already running on 127.0.0.1:18080"
+else
+  /usr/bin/python3 demo/demo_server.py --port 18080 --quiet &
+  server=$!
+  trap 'kill "$server" 2>/dev/null || true' EXIT
+fi
 "$demo_dir/tarnwick" "$@"

@@ -46,7 +46,7 @@ class PatrolCycleHost {
   virtual void SetCheckButtonEnabled(int n, bool enabled) = 0;
   // PatrolTicks and ProgressBar1 back to 0: the next interval counts from this cycle.
   virtual void ResetPatrolProgress() = 0;
-  // TABs of the three list memos turned into spaces.
+  // The three list memos normalised: TABs to spaces, characters as CP932 gives them back.
   virtual void NormalizeLists() = 0;
   // Templates, roles, lists, enables and log lines for a pass over the spots of URL n.
   virtual SpotPassInput SpotPassInputFor(int n) const = 0;

@@ -50,7 +50,9 @@ Application::Application(ApplicationOptions options, QObject* parent)
 
   Form3 = std::make_unique<TForm3>();
   Form3->Attach(*mail_);
-  connect(Form1.get(), &TForm1::mailStatusRequested, Form3.get(), &TForm3::ShowStatus);
+  connect(Form1.get(), &TForm1::mailStatusRequested, Form3.get(), [this] { Form3->ShowStatus(Form1.get()); });
+  // Closing the main window ends the program: the status window must not keep it running.
+  connect(Form1.get(), &TForm1::closeCompleted, Form3.get(), &QWidget::close);
 
   Start();
 }

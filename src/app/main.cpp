@@ -19,6 +19,9 @@ int main(int argc, char* argv[]) {
                                   nullptr, {}});
   tarnwick::TForm1& mainWindow = tarnwick.MainWindow();
   QObject::connect(&instance, &tarnwick::SingleInstance::raiseRequested, &mainWindow, &tarnwick::TForm1::BringToFront);
+  // Whatever other window is still open, closing the main window ends the program.
+  QObject::connect(&mainWindow, &tarnwick::TForm1::closeCompleted, &application, &QApplication::quit,
+                   Qt::QueuedConnection);
   mainWindow.show();
   return QApplication::exec();
 }

@@ -67,14 +67,18 @@ TForm1::TForm1(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
       ui_(std::make_unique<Ui::TForm1>()),
-      urlOpener_([](const QUrl& address) { QDesktopServices::openUrl(address); }) {
+      urlOpener_([](const QUrl& address) { return QDesktopServices::openUrl(address); }) {
   ui_->setupUi(this);
-  setMinimumSize(320, 160);
 
   ui_->Panel6->hide();
   for (QLineEdit* hidden : {ui_->edt_Call, ui_->edt_Freq, ui_->edt_Mode, ui_->edt_Code}) hidden->hide();
   ui_->ImageInternet->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(16, 16));
   ui_->ImageInternet->hide();
+  // The icon blinks every second while a page is fetched; its place stays reserved, so that the
+  // blink moves nothing else in the interval group.
+  QSizePolicy iconPolicy = ui_->ImageInternet->sizePolicy();
+  iconPolicy.setRetainSizeWhenHidden(true);
+  ui_->ImageInternet->setSizePolicy(iconPolicy);
   ui_->edtSmtpPASS->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
   for (int marker = 0; marker <= 3; ++marker) SetMarker(marker, false);
 
@@ -104,6 +108,7 @@ TForm1::TForm1(MainWindowServices services, QWidget* parent)
 
   ConnectHandlers();
   SettingsToControls(services_.settings.Value());
+  setMinimumSize(MinimumClientSize());
 }
 
 TForm1::~TForm1() = default;
@@ -179,7 +184,6 @@ void TForm1::FormCreate() {
 
   const Settings& settings = services_.settings.Value();
   SettingsToControls(settings);
-  services_.log.MarkStartupText();
   RestoreLog(settings.log);
   ScrollLogViewsToTop();
 
@@ -266,7 +270,9 @@ void TForm1::OpenUrlOf(int url) {
     ShowMessageBox(text + QStringLiteral(" はWebブラウザで開けません（http と https のアドレスだけを開きます）"));
     return;
   }
-  urlOpener_(address);
+  if (!urlOpener_(address)) {
+    ShowMessageBox(text + QStringLiteral(" を開けません（Webブラウザが見つからないか、起動できません）"));
+  }
 }
 
 void TForm1::btnSaveClick() {

@@ -122,7 +122,7 @@ class TForm1 : public QMainWindow {
   // Scrolls Memo_Log (with `includeRawLog`) and Memo_Log2..Memo_Log5 to their top-left corners.
   void ScrollLogViewsToTop(bool includeRawLog = true);
   // Rebuilds Memo_Log2..Memo_Log5 from the spot log; caret and selection stay on their lines.
-  // Skipped while the log still holds what the start routine found in it.
+  // Skipped while the log still shows the welcome text.
   void RebuildLogViews();
   // Shows the view of the chosen display mode and filter, or the three list views stacked.
   void ApplyLogLayout();
@@ -130,12 +130,14 @@ class TForm1 : public QMainWindow {
   // (Label10..Label12 with the "1", "2", "3" buttons).
   void SetMarker(int marker, bool red);
   bool MarkerIsRed(int marker) const;
-  // Every TAB of the three lists becomes one space, edited in place so that caret, selection,
-  // scroll position and undo history stay.
+  // Every TAB of the three lists becomes one space and every character what CP932 makes of it
+  // ("〜" becomes "～"), edited in place so that caret, selection, scroll position and undo
+  // history stay. Run when a list is left and before every cycle.
   void NormalizeLists();
 
-  // Hands a web address to the user's browser (QDesktopServices); replaceable for tests.
-  using UrlOpener = std::function<void(const QUrl&)>;
+  // Hands a web address to the user's browser (QDesktopServices); false when no browser took it.
+  // Replaceable for tests.
+  using UrlOpener = std::function<bool(const QUrl&)>;
   void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
 
   // A non-modal message box titled "Tarnwick".
@@ -234,6 +236,9 @@ class TForm1 : public QMainWindow {
 
   // main_window_layout.cpp
   void ApplyListColors();
+  // The smallest client area at which every control shown stays usable: with "Config" ticked
+  // the settings panels need their room, without it the log views only the control row.
+  QSize MinimumClientSize() const;
 
   // main_window_lists.cpp
   void UpdateListCounter(int list);

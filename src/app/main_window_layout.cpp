@@ -7,6 +7,7 @@
 // which is what a Qt window's size is; the frame and the caption are not part of it.
 #include <QApplication>
 #include <QResizeEvent>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +24,9 @@ namespace {
 constexpr int kMemoMargin = 6;
 // Gap kept between Panel3/Panel4 and the bottom of the client area.
 constexpr int kPanelBottomMargin = 2;
+// The least a memo may shrink to and stay usable: three lines and its scroll bar.
+constexpr int kSmallestMemoHeight = 60;
+constexpr int kSmallestListWidth = 200;
 
 struct FontSizeItem {
   int pointSize;
@@ -53,8 +57,22 @@ QFont TForm1::LogFont() const {
   return ui_->Memo_Log->font();
 }
 
+QSize TForm1::MinimumClientSize() const {
+  const int controlRow = 2 * ui_->Panel1Controls->x() + ui_->Panel1Controls->minimumSizeHint().width();
+  if (!ui_->CheckBox1->isChecked()) {
+    return {controlRow, ui_->Memo_Log->y() + kSmallestMemoHeight + kMemoMargin};
+  }
+  int width = std::max(controlRow, ui_->Panel2->minimumSizeHint().width());
+  width = std::max(width, ui_->Panel3->x() + std::max(kSmallestListWidth, ui_->ListHeader1->minimumSizeHint().width()) +
+                              kMemoMargin);
+  const int settingsBottom = ui_->Panel4->y() + ui_->Memo_pcre->y() + kSmallestMemoHeight + kMemoMargin;
+  const int listsBottom = ui_->Panel3->y() + ui_->Memo_List3->y() + kSmallestMemoHeight + kMemoMargin;
+  return {width, std::max(settingsBottom, listsBottom) + kPanelBottomMargin};
+}
+
 void TForm1::CheckBox1Click() {
   const bool shown = ui_->CheckBox1->isChecked();
+  setMinimumSize(MinimumClientSize());
   for (QWidget* panel : {ui_->Panel2, ui_->Panel3, ui_->Panel4}) panel->setVisible(shown);
   ui_->Panel1->resize(width(), shown ? ui_->Panel6->height() : height());
   Panel1Resize();

@@ -177,7 +177,7 @@ int TForm1::AlignedColumns() const {
 }
 
 void TForm1::RebuildLogViews() {
-  if (services_.log.Log().ShowsStartupText()) return;
+  if (services_.log.Log().ShowsWelcomeText()) return;
 
   const LogViewTexts texts = services_.log.Log().BuildViews(AlignedColumns());
   const std::array<const std::vector<std::string>*, 4> viewLines = {&texts.all, &texts.lists[0], &texts.lists[1],

@@ -45,7 +45,7 @@ inline constexpr std::array<std::string_view, 5> kWelcomeLines = {
     " Tarnwickをご利用いただき誠にありがとうございます。",
     " 使用方法はﾏｳｽｶｰｿﾙ下の説明ﾋﾝﾄ表示をご参照ください。",
     "  ",
-    " 本ソフトウェアの著作権は作者に帰属します。再配布には作者の許可が必要です。",
+    "",
     " --- 73 es 88 cu agn ..  de qx3zed/qy6mar jcc9090 op vorn ---",
 };
 

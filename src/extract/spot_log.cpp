@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-SpotLog::SpotLog() : lines_(kWelcomeLines.begin(), kWelcomeLines.end()), startupLines_(lines_) {}
+SpotLog::SpotLog() : lines_(kWelcomeLines.begin(), kWelcomeLines.end()) {}
 
 std::string SpotLog::Text(std::string_view lineBreak) const {
   std::string text;
@@ -35,7 +35,7 @@ LogViewTexts SpotLog::BuildViews(int alignedColumns) const {
 }
 
 std::vector<std::string> SpotLog::AlignedLines(int alignedColumns) const {
-  if (ShowsWelcomeText(lines_)) return lines_;
+  if (ShowsWelcomeText()) return lines_;
   return BuildViews(alignedColumns).all;
 }
 

@@ -4,8 +4,9 @@
 // Plain data; the runtime wraps it with a change signal (SpotLogModel).
 //
 // A first start shows the welcome text in the log. The first spot a pass logs removes it (the
-// pass says so in its result); until then, and in general while the log still holds what the
-// start routine found in it, the derived views are not rebuilt from it.
+// pass says so in its result); until then the derived views are not rebuilt from it. The test is
+// the same as the pass's: the first line is the welcome text's first line. (Comparing with the
+// text the start routine found would go stale after a reload that restores the same log.)
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -39,11 +40,8 @@ class SpotLog {
   bool Trim();
   void Clear() { lines_.clear(); }
 
-  // Remembers the lines as the start routine found them.
-  void MarkStartupText() { startupLines_ = lines_; }
-  // The log still holds what the start routine found: the derived views stay as they are.
-  bool ShowsStartupText() const { return lines_ == startupLines_; }
-  const std::vector<std::string>& StartupLines() const { return startupLines_; }
+  // The log still shows the welcome text: the derived views stay as they are.
+  bool ShowsWelcomeText() const { return tarnwick::ShowsWelcomeText(lines_); }
 
   // The derived views of the first kLogViewRowLimit lines.
   LogViewTexts BuildViews(int alignedColumns) const;
@@ -52,7 +50,6 @@ class SpotLog {
 
  private:
   std::vector<std::string> lines_;
-  std::vector<std::string> startupLines_;
 };
 
 }  // namespace tarnwick

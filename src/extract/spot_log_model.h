@@ -28,7 +28,6 @@ class SpotLogModel : public QObject {
   void Apply(const SpotPassResult& result);
   void Trim();
   void Clear();
-  void MarkStartupText() { log_.MarkStartupText(); }
 
  signals:
   void changed();

@@ -1,5 +1,8 @@
 #include "notify/mail_status_window.h"
 
+#include <QScreen>
+#include <algorithm>
+
 #include "notify/smtp_sender.h"
 #include "ui_mail_status_window.h"
 
@@ -34,8 +37,22 @@ void TForm3::AddLine(const QString& line) {
   ui_->Memo1->appendPlainText(line);
 }
 
-void TForm3::ShowStatus() {
+void TForm3::ShowStatus(const QWidget* anchor) {
   show();
+  if (anchor != nullptr) {
+    // Placed once shown, when the frame is known: a window placed by its client area alone can
+    // still hang over the screen's edge.
+    const QScreen* screen = anchor->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QRect frame = frameGeometry();
+    QRect placed = frame;
+    placed.moveCenter(anchor->frameGeometry().center());
+    if (area.isValid()) {
+      placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
+      placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    }
+    move(placed.topLeft());
+  }
   raise();
   activateWindow();
 }

@@ -4,7 +4,8 @@
 // the SMTP dialogue follow (credentials already masked by the sender) and the outcome.
 //
 // Created hidden at start-up; ShowStatus() shows it, not modal, when Label17 of the main window
-// is double-clicked with Shift and Ctrl held. User-interface thread only.
+// is double-clicked with Shift and Ctrl held, over the main window and wholly on its screen. It
+// closes with the main window. User-interface thread only.
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -36,8 +37,9 @@ class TForm3 : public QWidget {
   // Clears Memo1 and adds `headerLine`.
   void StartAttempt(const QString& headerLine);
   void AddLine(const QString& line);
-  // Shows the window (not modal) and brings it to the front.
-  void ShowStatus();
+  // Shows the window (not modal) and brings it to the front, centred over `anchor` (when given)
+  // and moved wholly onto the available area of the anchor's screen.
+  void ShowStatus(const QWidget* anchor = nullptr);
 
  private:
   std::unique_ptr<Ui::TForm3> ui_;

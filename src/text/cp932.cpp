@@ -44,6 +44,10 @@ std::string Cp932ToUtf8(std::string_view cp932) {
   return utf8;
 }
 
+std::string ThroughCp932(std::string_view utf8) {
+  return Cp932ToUtf8(Utf8ToCp932(utf8));
+}
+
 int Cp932CharLength(char32_t codePoint) {
   if (codePoint < 0x80) return 1;
   if (codePoint >= 0xFF61 && codePoint <= 0xFF9F) return 1;  // half-width katakana

@@ -21,6 +21,11 @@ std::string Utf8ToCp932(std::string_view utf8);
 // stray byte (a lone lead byte, a single byte the code page lacks) one "?" of its own.
 std::string Cp932ToUtf8(std::string_view cp932);
 
+// The text as it comes back from CP932: characters the code page lacks become "?", and those it
+// holds under another code point take that one ("〜" U+301C becomes "～" U+FF5E, likewise ¢ £ ¬ ‖ −).
+// Text that meets text from a CP932 boundary (a list entry meeting a page) is compared in this form.
+std::string ThroughCp932(std::string_view utf8);
+
 // Bytes one code point takes in CP932: 1 for ASCII, half-width katakana and characters the
 // code page lacks (they become "?"), 2 for the rest.
 int Cp932CharLength(char32_t codePoint);

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QAbstractButton>
+#include <QScreen>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -33,6 +35,7 @@
 #include "app/settings_store.h"
 #include "extract/spot_log_model.h"
 #include "notify/alert_dispatcher.h"
+#include "notify/mail_status_window.h"
 #include "extract/default_templates.h"
 #include "text/cp932.h"
 
@@ -76,11 +79,7 @@ class MainWindowTest : public ::testing::Test {
     return test::StartApplication(arguments, settingsPath.empty() ? SettingsPath() : settingsPath,
                                   std::filesystem::path(folder_.path().toStdString()) / "secret.key");
   }
-  static QString StartupLogText(const test::StartedApplication& window) {
-    QStringList lines;
-    for (const std::string& line : window.app->Log().Log().StartupLines()) lines << QString::fromStdString(line);
-    return lines.join('\n');
-  }
+
 
   template <class Control>
   static Control* Find(const TForm1& window, const char* name) {
@@ -101,7 +100,8 @@ TEST_F(MainWindowTest, StartsWithoutSettingsFileOnTheDesignedState) {
 
   EXPECT_EQ(window->LogLines(), WelcomeLines());
   EXPECT_EQ(window->ViewLines(2), WelcomeLines());
-  EXPECT_EQ(StartupLogText(window), WelcomeLines().join('\n'));
+  EXPECT_TRUE(window.app->Log().Log().ShowsWelcomeText());
+  EXPECT_EQ(WelcomeLines().value(3), "");
   EXPECT_TRUE(Find<QRadioButton>(w, "radioTimeSel_Off")->isChecked());
   EXPECT_EQ(window->SelectedInterval(), 0);
   EXPECT_FALSE(window.app->Runner().AutoPatrolArmed());
@@ -188,7 +188,6 @@ TEST_F(MainWindowTest, SavedLogIsRestoredCutToTwoHundredLines) {
   ASSERT_EQ(log.size(), 200);
   EXPECT_EQ(log.first(), saved.first());
   EXPECT_EQ(log.last(), saved[199]);  // the typed escape is kept
-  EXPECT_EQ(StartupLogText(window), WelcomeLines().join('\n'));
   const QStringList aligned = window->ViewLines(2);
   ASSERT_EQ(aligned.size(), 200);
   EXPECT_EQ(aligned.first(), "1___1   JA1ABC 7.012 CW");
@@ -558,9 +557,26 @@ TEST_F(LogViewTest, LeavingAListNormalisesItsTabsInPlace) {
   EXPECT_EQ(list->toPlainText(), "a\tb\nc\td");
 }
 
+// Pages pass through CP932 once, so a typed entry must too: "〜" (U+301C) becomes the "～" (U+FF5E)
+// a page holds, a character CP932 lacks becomes "?", and the caret stays on its character.
+TEST_F(LogViewTest, LeavingAListPassesItsTextThroughCp932) {
+  QPlainTextEdit* list = Memo(*window_, "Memo_List1");
+  list->setPlainText(QStringLiteral("JA1 \u301C\tx\n\U0001F600 \u00A2 \u2212 東京"));
+  QTextCursor cursor = list->textCursor();
+  cursor.setPosition(static_cast<int>(list->toPlainText().size()) - 2);
+  list->setTextCursor(cursor);
+  QFocusEvent leave(QEvent::FocusOut);
+  QApplication::sendEvent(list, &leave);
+  EXPECT_EQ(list->toPlainText(), QStringLiteral("JA1 \uFF5E x\n? \uFFE0 \uFF0D 東京"));
+  EXPECT_EQ(list->textCursor().position(), static_cast<int>(list->toPlainText().size()) - 2);
+}
+
 TEST_F(LogViewTest, UrlButtonsOpenWebAddressesOnly) {
   std::vector<QUrl> opened;
-  window_->SetUrlOpener([&](const QUrl& url) { opened.push_back(url); });
+  window_->SetUrlOpener([&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
   struct Case {
     const char* text;
     bool opens;
@@ -578,6 +594,97 @@ TEST_F(LogViewTest, UrlButtonsOpenWebAddressesOnly) {
     EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.text;
   }
   EXPECT_EQ(MessageBoxes(*window_).size(), 3);  // one per refused address; nothing for an empty edit
+
+  // Without a browser to take it, the user is told so.
+  window_->SetUrlOpener([](const QUrl&) { return false; });
+  Find<QLineEdit>(*window_, "edtURL2")->setText("https://spots.example.jp/");
+  Find<QPushButton>(*window_, "btnURL2")->click();
+  const QList<QMessageBox*> boxes = MessageBoxes(*window_);
+  ASSERT_EQ(boxes.size(), 4);
+  EXPECT_TRUE(boxes.last()->text().startsWith("https://spots.example.jp/ を開けません")) << boxes.last()->text().toStdString();
+}
+
+// The activity icon blinks every second during a fetch; nothing else in its group may move.
+TEST_F(LogViewTest, TheActivityBlinkMovesNothingInTheIntervalGroup) {
+  auto* icon = Find<QLabel>(*window_, "ImageInternet");
+  auto places = [&] {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    std::vector<QRect> rects;
+    for (const char* name : {"radioTimeSel_Off", "radioTimeSel_2min", "radioTimeSel_5min", "ProgressBar1"}) {
+      rects.push_back(Find<QWidget>(*window_, name)->geometry());
+    }
+    return rects;
+  };
+  icon->hide();
+  const std::vector<QRect> hidden = places();
+  icon->show();
+  EXPECT_EQ(places(), hidden);
+  icon->hide();
+  EXPECT_EQ(places(), hidden);
+  auto* off = Find<QRadioButton>(*window_, "radioTimeSel_Off");
+  EXPECT_GE(off->width(), off->minimumSizeHint().width());
+}
+
+// The window cannot be made so small that controls are cut or overlap the panels' edges.
+TEST_F(LogViewTest, TheWindowKeepsEveryControlUsable) {
+  // A control is usable when it lies inside the window and its caption is not cut: a check box or
+  // radio button at its minimum size (indicator and text), a button or label at its text's width.
+  auto usable = [&](const char* when) {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    for (QWidget* control : window_->findChildren<QWidget*>()) {
+      if (!control->isVisibleTo(window_.get()) || control->objectName().isEmpty()) continue;
+      const std::string name = control->objectName().toStdString();
+      int needed = -1;
+      if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
+        needed = control->minimumSizeHint().width();
+      } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        needed = button->fontMetrics().horizontalAdvance(button->text());
+      } else if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
+        needed = label->fontMetrics().horizontalAdvance(label->text().split('\n').first());
+      } else if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
+                 qobject_cast<QComboBox*>(control)) {
+        needed = 24;
+        EXPECT_GE(control->height(), 16) << when << " " << name;
+      } else {
+        continue;
+      }
+      const QRect inWindow(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
+      EXPECT_TRUE(window_->rect().contains(inWindow)) << when << " " << name;
+      EXPECT_GE(control->width(), needed) << when << " " << name;
+    }
+  };
+  window_->resize(500, 350);
+  EXPECT_GE(window_->width(), window_->minimumWidth());
+  usable("config shown");
+  Find<QCheckBox>(*window_, "CheckBox1")->setChecked(false);
+  window_->resize(300, 100);
+  usable("config hidden");
+  EXPECT_LT(window_->minimumHeight(), 300);  // the log alone needs little
+  Find<QCheckBox>(*window_, "CheckBox1")->setChecked(true);
+  usable("config shown again");
+}
+
+// The mail status window opens over the main window and wholly on its screen, and goes when the
+// main window is closed.
+TEST_F(LogViewTest, TheMailStatusWindowStaysOnScreenAndClosesWithTheMainWindow) {
+  const QRect screen = window_->screen()->availableGeometry();
+  window_->move(screen.right() - 300, screen.bottom() - 200);
+  TForm3& status = window_.app->MailStatusWindow();
+  status.resize(520, 320);
+  status.move(screen.right() - 100, screen.bottom() - 50);  // where a window manager might put it
+  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                          Qt::ShiftModifier | Qt::ControlModifier);
+  int asked = 0;
+  QObject::connect(window_.get(), &TForm1::mailStatusRequested, [&] { ++asked; });
+  QApplication::sendEvent(Find<QLabel>(*window_, "Label17"), &doubleClick);
+  ASSERT_EQ(asked, 1);
+  ASSERT_TRUE(status.isVisible());
+  EXPECT_TRUE(screen.contains(status.frameGeometry())) << status.frameGeometry().x() << "," << status.frameGeometry().y();
+
+  EXPECT_TRUE(window_->close());
+  EXPECT_FALSE(status.isVisible());
 }
 
 TEST_F(LogViewTest, TypingLimitsDoNotCutLoadedTexts) {
@@ -603,7 +710,6 @@ TEST_F(MainWindowTest, AReloadRunsTheStartRoutineAgainWithoutPilingUp) {
   WriteSettingsFile("[Inet]\r\nTimeSel=2\r\n");
 
   window.app->Start();
-  EXPECT_EQ(StartupLogText(window), "1___ logged");
   EXPECT_EQ(window->LogLines(), QStringList{"1___ logged"});
   EXPECT_EQ(window.app->Telnet().port, 2323);
   EXPECT_TRUE(window->Timer1()->isActive());
@@ -612,6 +718,17 @@ TEST_F(MainWindowTest, AReloadRunsTheStartRoutineAgainWithoutPilingUp) {
   QObject::connect(window.get(), &TForm1::cycleRequested, [&](int) { ++cycles; });
   Find<QPushButton>(*window, "btnChkUrl1")->click();
   EXPECT_EQ(cycles, 1);
+}
+
+// A reload that restores the log as it stands must not freeze the views: a new column count still
+// re-aligns them.
+TEST_F(MainWindowTest, AfterAReloadTheViewsStillFollowTheColumnCount) {
+  auto window = MakeWindow();
+  window.app->Log().SetLines({"1___ab x yy", "1___abcde w"});
+  ASSERT_TRUE(window->SaveSettings());
+  window.app->Start();
+  Find<QComboBox>(*window, "ComboBox1")->setCurrentText("2");
+  EXPECT_EQ(window->ViewLines(2), (QStringList{"1___ab    x yy", "1___abcde w"}));
 }
 
 }  // namespace

@@ -22,21 +22,18 @@ SpotPassResult Pass(Lines newLines, bool welcomeRemoved = false) {
 
 TEST(SpotLog, PassesGoOnTopAndTheFirstRemovesTheWelcomeText) {
   SpotLog log;
-  EXPECT_TRUE(ShowsWelcomeText(log.Lines()));
-  EXPECT_TRUE(log.ShowsStartupText());
+  EXPECT_TRUE(log.ShowsWelcomeText());
   EXPECT_EQ(log.AlignedLines(2), Lines(kWelcomeLines.begin(), kWelcomeLines.end()));  // shown as it is
 
   EXPECT_FALSE(log.Apply(Pass({})));  // nothing logged: the log stays
   EXPECT_TRUE(log.Apply(Pass({"1___a x", "1___b y"}, true)));
   EXPECT_EQ(log.Lines(), (Lines{"1___a x", "1___b y"}));
-  EXPECT_FALSE(log.ShowsStartupText());
+  EXPECT_FALSE(log.ShowsWelcomeText());
   log.Apply(Pass({"_2__c z"}));
   EXPECT_EQ(log.Lines(), (Lines{"_2__c z", "1___a x", "1___b y"}));
   EXPECT_EQ(log.Text("\r\n"), "_2__c z\r\n1___a x\r\n1___b y");
   EXPECT_EQ(log.AlignedLines(9), (Lines{"_2__c z", "1___a x", "1___b y"}));
 
-  log.MarkStartupText();
-  EXPECT_TRUE(log.ShowsStartupText());
   log.Clear();
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(log.Text("\r\n"), "");
