@@ -188,6 +188,14 @@ void IniFile::WriteQuoted(std::string_view section, std::string_view key, std::s
   Write(section, key, quoted);
 }
 
+void IniFile::WriteText(std::string_view section, std::string_view key, std::string_view value) {
+  if (Unquote(Trim(value)) == value) {
+    Write(section, key, value);
+  } else {
+    WriteQuoted(section, key, value);
+  }
+}
+
 std::string IniFile::Serialize() const {
   std::string out;
   for (const Line& line : lines_) {

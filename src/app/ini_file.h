@@ -61,12 +61,17 @@ class IniFile {
   void WriteBool(std::string_view section, std::string_view key, bool value);
   // The value enclosed in double quotes, so its outer blanks survive reading.
   void WriteQuoted(std::string_view section, std::string_view key, std::string_view value);
+  // A text that reads back as written: plain where reading keeps it as it is, quoted where
+  // reading would change it (outer blanks, or one pair of matching quotes around it), so that
+  // "<td> " and "\"Name\"" survive while ordinary values keep the plain form of older files.
+  void WriteText(std::string_view section, std::string_view key, std::string_view value);
 
   // The file content as CP932 bytes.
   std::string Serialize() const;
 
-  // Writes Serialize() to a temporary file beside `path` and renames it over the old file.
-  // Throws IniWriteError when any step fails; the old file is then untouched.
+  // Replaces the file's content with Serialize() by platform::ReplaceFileContent: through a
+  // symbolic link, never over a read-only file, in place where the folder takes no new file.
+  // Throws IniWriteError when the content could not be written.
   void Save(const std::filesystem::path& path) const;
 
  private:

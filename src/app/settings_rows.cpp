@@ -379,7 +379,7 @@ void SettingsRow::Save(const Settings& settings, IniFile& file, platform::Secret
         } else {
           switch (row.form) {
             case TextForm::Plain:
-              file.Write(section, key, field);
+              file.WriteText(section, key, field);
               break;
             case TextForm::Quoted:
               file.WriteQuoted(section, key, field);

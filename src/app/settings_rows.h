@@ -42,7 +42,7 @@ struct BoolRow {
 
 // How a text is stored.
 enum class TextForm {
-  Plain,          // as it is; outer blanks are lost on reading
+  Plain,          // as it is, or quoted where reading the plain form would change it
   Quoted,         // in double quotes, so its outer blanks survive
   QuotedTrimmed,  // trimmed, then quoted
   Template,       // a multi-line extraction template, escaped and quoted, never cut on reading

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/ini_escapes.h"
 #include "text/cp932.h"
@@ -120,6 +122,40 @@ TEST(IniFile, ALineBreakInAValueCannotStartANewKey) {
   EXPECT_EQ(ini.Read("Inet", "Url1"), "http://x/  ChkURL1=1");
 }
 
+// Texts are quoted exactly where the plain form would read back changed, so a file of ordinary
+// values stays as older versions wrote it. "ソ" (83 5C) and "～" (81 60) end in a backslash and a
+// backquote byte; reading works on characters, so those never count as quotes or escapes.
+TEST(IniFile, TextsAreQuotedOnlyWhereReadingWouldChangeThem) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"https://example.org/?a=b", "https://example.org/?a=b"},
+      {"a \"quoted\" word", "a \"quoted\" word"},
+      {"\"open", "\"open"},
+      {"'", "'"},
+      {"\"", "\""},
+      {"\"mixed'", "\"mixed'"},
+      {"", ""},
+      {"ソ", "ソ"},
+      {"表示\\", "表示\\"},
+      {"～'", "～'"},
+      {"<td> ", "\"<td> \""},
+      {" leading", "\" leading\""},
+      {"\tTAB", "\"\tTAB\""},
+      {"   ", "\"   \""},
+      {"\"Name\"", "\"\"Name\"\""},
+      {"'single'", "\"'single'\""},
+      {"''", "\"''\""},
+      {"\"ソ\"", "\"\"ソ\"\""},
+      {" 能\\ ", "\" 能\\ \""},
+  };
+  for (const auto& [value, stored] : cases) {
+    SCOPED_TRACE(value);
+    IniFile ini;
+    ini.WriteText("Http", "Start", value);
+    EXPECT_EQ(ini.Serialize(), Utf8ToCp932("[Http]\r\nStart=" + stored + "\r\n"));
+    EXPECT_EQ(IniFile(ini.Serialize()).Read("Http", "Start"), value);
+  }
+}
+
 // The fixture holds "ソ" (83 5C) before typed escapes and before a plain "n": unescaping the raw
 // bytes would take its trail byte for a backslash.
 TEST(IniFile, EscapedTextsOfAShiftJisFileReadAsCharacters) {
@@ -181,6 +217,29 @@ TEST_F(TempFolder, AFailedSaveRaisesTheErrorAndLeavesNothingBehind) {
   }
   EXPECT_EQ(ReadBytes(path / "inside"), "kept");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+// A read-only settings file is the user's word: the save fails with the message the window
+// shows, and the file keeps its content. Behind a link, the link's target is written.
+TEST_F(TempFolder, ASaveRefusesAReadOnlyFileAndWritesThroughALink) {
+  fs::path path = folder_ / "tarnwick.ini";
+  std::ofstream(path, std::ios::binary) << "[Inet]\r\nTimeSel=2\r\n";
+  fs::create_symlink("tarnwick.ini", folder_ / "link.ini");
+  IniFile ini = IniFile::Load(folder_ / "link.ini");
+  ini.WriteInt("Inet", "TimeSel", 5);
+  ini.Save(folder_ / "link.ini");
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.ini"));
+  EXPECT_EQ(ReadBytes(path), "[Inet]\r\nTimeSel=5\r\n");
+
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  ini.WriteInt("Inet", "TimeSel", 3);
+  try {
+    ini.Save(path);
+    FAIL() << "the save should have failed";
+  } catch (const IniWriteError& error) {
+    EXPECT_EQ(std::string(error.what()), path.string() + " に書き込めません");
+  }
+  EXPECT_EQ(ReadBytes(path), "[Inet]\r\nTimeSel=5\r\n");
 }
 
 TEST_F(TempFolder, ASaveIntoAMissingFolderRaisesTheError) {

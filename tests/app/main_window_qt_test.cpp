@@ -24,12 +24,16 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QUrl>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "acquire/patrol_cycle.h"
 #include "app/application_test_support.h"
 #include "app/ini_escapes.h"
+#include "app/ini_file.h"
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "app/settings_store.h"
@@ -237,6 +241,10 @@ TEST_F(MainWindowTest, SettingsSurviveASaveThroughTheWindow) {
     Find<QPlainTextEdit>(*window, "Memo_pcre")->setPlainText("<a href=\"x\">$#01</a>");
     Find<QLineEdit>(*window, "edtSubj")->setText(" leading blank");
     Find<QLineEdit>(*window, "edtSmtpPASS")->setText("secret");
+    // Plain texts keep their outer blanks and quotes: the start word splits the pages.
+    Find<QLineEdit>(*window, "edtSepStart")->setText("<td> ");
+    Find<QLineEdit>(*window, "Edit1")->setText("$#04 $#05 ");
+    Find<QLineEdit>(*window, "edtFromName")->setText("\"Name\"");
     window->SelectInterval(4);
     Find<QRadioButton>(*window, "RadioButton3")->setChecked(true);
     Find<QComboBox>(*window, "ComboBox2")->setCurrentIndex(14);
@@ -257,6 +265,9 @@ TEST_F(MainWindowTest, SettingsSurviveASaveThroughTheWindow) {
   EXPECT_EQ(Find<QPlainTextEdit>(*window, "Memo_pcre")->toPlainText(), "<a href=\"x\">$#01</a>");
   EXPECT_EQ(Find<QLineEdit>(*window, "edtSubj")->text(), " leading blank");
   EXPECT_EQ(Find<QLineEdit>(*window, "edtSmtpPASS")->text(), "secret");
+  EXPECT_EQ(Find<QLineEdit>(*window, "edtSepStart")->text(), "<td> ");
+  EXPECT_EQ(Find<QLineEdit>(*window, "Edit1")->text(), "$#04 $#05 ");
+  EXPECT_EQ(Find<QLineEdit>(*window, "edtFromName")->text(), "\"Name\"");
   EXPECT_TRUE(Find<QRadioButton>(*window, "radioTimeSel_4min")->isChecked());
   EXPECT_TRUE(Find<QRadioButton>(*window, "RadioButton3")->isChecked());
   EXPECT_EQ(window->LogFont().pixelSize(), 96);
@@ -320,6 +331,44 @@ TEST_F(MainWindowTest, FailedSaveShowsTheErrorAndKeepsTheWindowOpen) {
   EXPECT_EQ(boxes[0]->windowTitle(), "Tarnwick");
   EXPECT_EQ(boxes[0]->text(), QString::fromStdString(unwritable.string()) + " に書き込めません");
   EXPECT_FALSE(window->SaveSettings());
+}
+
+// A settings file kept behind a link stays a link, and the file it points at takes the save; a
+// read-only file keeps the window open with the message, and its content.
+TEST_F(MainWindowTest, ClosingSavesThroughALinkButNeverOverAReadOnlyFile) {
+  const std::filesystem::path folder(folder_.path().toStdString());
+  std::filesystem::create_directory(folder / "synced");
+  const std::filesystem::path target = folder / "synced" / "tarnwick.ini";
+  std::ofstream(target, std::ios::binary) << "[Inet]\r\nChkURL1=0\r\n";
+  std::filesystem::create_symlink(target, SettingsPath());
+  {
+    auto window = MakeWindow();
+    window->show();
+    Find<QCheckBox>(*window, "chkURL1")->setChecked(true);
+    EXPECT_TRUE(window->close());
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(SettingsPath()));
+  EXPECT_TRUE(IniFile::Load(target).ReadBool("Inet", "ChkURL1", false));
+
+  const std::string before = [&] {
+    std::ifstream in(target, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+  auto window = MakeWindow();
+  int completed = 0;
+  QObject::connect(window.get(), &TForm1::closeCompleted, [&] { ++completed; });
+  window->show();
+  Find<QCheckBox>(*window, "chkURL1")->setChecked(false);
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(completed, 0);
+  const QList<QMessageBox*> boxes = MessageBoxes(*window);
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0]->text(), QString::fromStdString(SettingsPath().string()) + " に書き込めません");
+  std::ifstream in(target, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
 }
 
 TEST_F(MainWindowTest, ClosingSavesTheSettings) {

@@ -114,6 +114,34 @@ TEST_F(SettingsFile, TextsSurviveASaveAsTyped) {
   EXPECT_EQ(r.kelvaneIp, "10.0.0.1");
 }
 
+// Every text row, whatever its stored form, gives back what was typed: the start and end words
+// split the pages, so "<td> " must stay "<td> " after a restart. Trimmed rows come back trimmed and
+// lists with TABs as spaces, as documented; typed escapes in long texts are a documented limit of
+// their format and left out. "ソ" (83 5C) and "表" (95 5C) end in a backslash byte, "～" (81 60)
+// in a backquote byte.
+TEST_F(SettingsFile, EveryTextRowReadsBackAsWritten) {
+  const std::vector<std::string> values = {
+      "<td> ",  "  </td>", "\"Name\"", "'single'", "\"",   "'",    "\"mixed'", "   ",   "",           "a \"b\" c",
+      "\"ソ\"", " 表\\ ",  "～'",      "'～'",     "\\\"", "ソ\\", "\"\"",     "x\ty ", "\" 1'st(A)", "名前 \"局\" ",
+  };
+  for (const std::string& value : values) {
+    SCOPED_TRACE("value [" + value + "]");
+    Settings s;
+    for (const SettingsRow& row : SettingsRows()) {
+      if (auto* text = std::get_if<TextRow>(&row.value)) text->field.Get(s) = value;
+    }
+    Settings r = RoundTrip(s);
+    for (const SettingsRow& row : SettingsRows()) {
+      const auto* text = std::get_if<TextRow>(&row.value);
+      if (!text) continue;
+      std::string expected = value;
+      if (text->form == TextForm::QuotedTrimmed) expected = std::string(Trim(value));
+      if (text->form == TextForm::List) expected = ReplaceAll(value, "\t", " ");
+      EXPECT_EQ(text->field.Get(r), expected) << row.section << "/" << row.key;
+    }
+  }
+}
+
 TEST_F(SettingsFile, OnlyTheBodyTemplateIsCutAt2047Bytes) {
   Settings s;
   s.bodyTemplate = std::string(3000, 'b');
