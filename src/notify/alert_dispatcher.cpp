@@ -22,11 +22,13 @@ AlertDispatcher::~AlertDispatcher() = default;
 void AlertDispatcher::AlertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition) {
   const AlertSettings settings = settings_(false);
   if (settings.playSound) sound_.btnSoundTestClick(QString::fromStdString(settings.soundFile));
-  if (!settings.sendMail) return;
+  // The lines of the patrol are the mail body whether or not "Mail" is ticked: a mail by hand
+  // (btnChkMail, telnet "T M") sends them later.
   mailedLines_ = newLines;
   mailBody_ = MailBodyFor(newLines);
   newLineCount_ = static_cast<int>(newLines.size());
   subjectAddition_ = subjectAddition;
+  if (!settings.sendMail) return;
   mailWaiters_.emplace_back();
   mail_.btnChkMailClick(settings.mail, mailBody_, newLineCount_, subjectAddition_);
 }

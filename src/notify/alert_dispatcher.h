@@ -2,8 +2,9 @@
 // The alerts of new wanted spots: the patrol runner reports "alerts due" (the new lines, top
 // first, and the first-QSO addition of the mail subject) once per cycle or patrol that logged
 // something, and the dispatcher plays the sound when chkAlert is ticked and mails the lines when
-// chkMail is. It keeps the last mailed lines (MailBody, NewLineCount, SubjectAddition) so that
-// btnChkMail can send them again by hand, and runs the sound and mail tests.
+// chkMail is. It keeps the lines of the last alert (MailBody, NewLineCount, SubjectAddition),
+// also when chkMail is not ticked, so that btnChkMail can send them by hand, and runs the sound
+// and mail tests.
 //
 // Owned by the application object. User-interface thread only; the mail itself goes out on the
 // mail sender's own thread.
@@ -41,7 +42,7 @@ class AlertDispatcher : public QObject {
   // The log was cleared: the next mail by hand is a test mail.
   void ForgetMailedLines();
 
-  // The last lines handed to the mail, top first, and their converted body (ISO-2022-JP).
+  // The lines of the last alert, top first, and their converted body (ISO-2022-JP).
   const std::vector<std::string>& MailedLines() const { return mailedLines_; }
   const std::string& MailBody() const { return mailBody_; }
   int NewLineCount() const { return newLineCount_; }

@@ -1,5 +1,6 @@
 #include "notify/mail_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -38,6 +39,10 @@ bool IsHalfWidthKatakana(unsigned char byte) {
 }
 bool IsTrailByte(unsigned char byte) {
   return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
+// The controls a mail text may hold; the others (ESC above all) never reach the mail.
+bool IsDroppedControl(unsigned char byte) {
+  return byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n';
 }
 
 class JisWriter {
@@ -84,6 +89,103 @@ class JisWriter {
   bool inJisX0208_ = false;
 };
 
+// One step through ISO-2022-JP text: an escape sequence, a two-byte character, or one byte.
+struct JisUnit {
+  size_t begin = 0;
+  size_t end = 0;
+  bool escape = false;
+  bool twoByte = false;  // the reader's state after the unit
+};
+
+// Walks ISO-2022-JP text unit by unit, keeping the state the escapes set. Only ESC $ x (into
+// the two-byte set) and ESC ( x (back to a one-byte set) occur in mail text, three bytes each.
+class JisReader {
+ public:
+  explicit JisReader(std::string_view text, bool twoByte = false) : text_(text), twoByte_(twoByte) {}
+  bool Done() const { return pos_ >= text_.size(); }
+  bool TwoByte() const { return twoByte_; }
+  JisUnit Next() {
+    JisUnit unit;
+    unit.begin = pos_;
+    size_t size = 1;
+    if (text_[pos_] == '\x1B' && pos_ + 2 < text_.size()) {
+      size = 3;
+      unit.escape = true;
+      twoByte_ = text_[pos_ + 1] == '$';
+    } else if (twoByte_) {
+      size = std::min<size_t>(2, text_.size() - pos_);
+    }
+    pos_ += size;
+    unit.end = pos_;
+    unit.twoByte = twoByte_;
+    return unit;
+  }
+
+ private:
+  std::string_view text_;
+  size_t pos_ = 0;
+  bool twoByte_ = false;
+};
+
+// Writes lines of at most a given length. The escapes are written lazily, just before the first
+// character that needs them, so that a break can close the two-byte run and reopen it after.
+class JisFolder {
+ public:
+  JisFolder(std::string& out, size_t maxLineBytes) : out_(out), max_(maxLineBytes) {}
+
+  // One line of the text, without its CR LF; the state of the text goes on from the last line.
+  void Line(std::string_view line) {
+    if (line.size() <= max_ && wanted_ == written_) {
+      JisReader reader(line, wanted_);
+      while (!reader.Done()) reader.Next();
+      wanted_ = written_ = reader.TwoByte();
+      out_ += line;
+      return;
+    }
+    JisReader reader(line, wanted_);
+    size_t lineBytes = 0;
+    bool hasCharacter = false;
+    while (!reader.Done()) {
+      const JisUnit unit = reader.Next();
+      wanted_ = unit.twoByte;
+      if (unit.escape) {
+        if (wanted_) twoByteEscape_ = line.substr(unit.begin, 3);
+        continue;
+      }
+      const size_t size = unit.end - unit.begin;
+      const size_t switchBytes = wanted_ != written_ ? 3 : 0;
+      const size_t closingBytes = wanted_ ? kToAscii.size() : 0;
+      if (hasCharacter && lineBytes + switchBytes + size + closingBytes > max_) {
+        if (written_) out_ += kToAscii;
+        out_ += "\r\n";
+        written_ = false;
+        lineBytes = 0;
+      }
+      if (wanted_ != written_) {
+        out_ += wanted_ ? twoByteEscape_ : kToAscii;
+        written_ = wanted_;
+        lineBytes += 3;
+      }
+      out_.append(line.substr(unit.begin, size));
+      lineBytes += size;
+      hasCharacter = true;
+    }
+    // A line that ends in ASCII ends so here too; an open two-byte run is reopened when its next
+    // character comes.
+    if (!wanted_ && written_) {
+      out_ += kToAscii;
+      written_ = false;
+    }
+  }
+
+ private:
+  std::string& out_;
+  size_t max_;
+  bool wanted_ = false;   // the state the text asks for
+  bool written_ = false;  // the state a reader of the output is in
+  std::string_view twoByteEscape_ = kToJisX0208;
+};
+
 }  // namespace
 
 std::string ConvertToJis(std::string_view cp932) {
@@ -108,6 +210,8 @@ std::string ConvertToJis(std::string_view cp932) {
       jis.DoubleByte(kFullWidthKatakana[byte - 0xA1]);
     } else if (byte >= 0x80) {
       jis.Ascii('?');
+    } else if (IsDroppedControl(byte)) {
+      continue;
     } else {
       jis.Ascii(static_cast<char>(byte));
     }
@@ -116,11 +220,51 @@ std::string ConvertToJis(std::string_view cp932) {
 }
 
 std::string EncodeHeaderWord(std::string_view utf8) {
-  std::string cp932 = Utf8ToCp932(utf8);
+  std::string cp932;
   bool eightBit = false;
-  for (char byte : cp932) eightBit = eightBit || (static_cast<unsigned char>(byte) & 0x80) != 0;
+  for (char c : Utf8ToCp932(utf8)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (IsDroppedControl(byte)) continue;
+    eightBit = eightBit || (byte & 0x80) != 0;
+    cp932 += c;
+  }
   if (!eightBit) return cp932;
-  return "=?iso-2022-jp?B?" + Base64Encode(ConvertToJis(cp932)) + "?=";
+  return "=?iso-2022-jp?B?" + Base64Encode(CutJisText(ConvertToJis(cp932))) + "?=";
+}
+
+std::string CutJisText(std::string_view jis, size_t maxBytes) {
+  if (jis.size() <= maxBytes) return std::string(jis);
+  JisReader reader(jis);
+  size_t cut = 0;
+  bool cutInTwoByte = false;
+  while (!reader.Done()) {
+    const JisUnit unit = reader.Next();
+    if (unit.end > maxBytes) break;
+    // A cut after a character, or after the return to ASCII; never right after ESC $ B.
+    if (unit.escape && unit.twoByte) continue;
+    if (unit.end + (unit.twoByte ? kToAscii.size() : 0) <= maxBytes) {
+      cut = unit.end;
+      cutInTwoByte = unit.twoByte;
+    }
+  }
+  std::string out(jis.substr(0, cut));
+  if (cutInTwoByte) out += kToAscii;
+  return out;
+}
+
+std::string FoldJisLines(std::string_view text, size_t maxLineBytes) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 64);
+  JisFolder folder(out, maxLineBytes);
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find("\r\n", start);
+    folder.Line(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
+    out += "\r\n";
+    start = end + 2;
+  }
+  return out;
 }
 
 }  // namespace tarnwick

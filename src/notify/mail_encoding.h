@@ -8,10 +8,17 @@
 //   ESC ( B  (1B 28 42)  ASCII
 // and must end in ASCII. Shift_JIS (CP932) maps onto JIS X 0208 by arithmetic, so the conversion
 // works on CP932 bytes, not on characters.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace tarnwick {
+
+// The longest line of a message before its CR LF (RFC 5322 2.1.1, RFC 5321 4.5.3.1.6): servers
+// answer a longer one with "500 Line too long" and the whole mail is lost.
+inline constexpr size_t kMaxMailLineBytes = 998;
+// The longest converted text: a converted subject or sender name is cut to it (CutJisText).
+inline constexpr size_t kMaxConvertedTextBytes = 4095;
 
 // CP932 bytes to ISO-2022-JP, over the bytes with a state that starts as ASCII:
 // - a lead byte 0x81..0x9F or 0xE0..0xEF and its trail byte become their JIS X 0208 pair;
@@ -25,12 +32,37 @@ namespace tarnwick {
 // "髙" FB FC) becomes the geta mark "〓", as does a lead byte whose next byte cannot be a trail
 // byte (that next byte is then converted on its own); a lone byte 0x80, 0xA0 or 0xFD..0xFF
 // becomes "?".
+// Control bytes 0x00..0x1F other than TAB, CR and LF are dropped: every escape sequence of the
+// result is one this conversion wrote, so text from a fetched page cannot switch the reader's
+// character set (a stray ESC $ B would turn the rest of the mail into kanji garbage), nor carry
+// a shift code or NUL into the mail.
 std::string ConvertToJis(std::string_view cp932);
 
-// A header text as RFC 2047 wants it. `utf8` is taken in its CP932 form; when none of those
-// bytes has its high bit set the text is returned as it is (in that form, so a character outside
-// CP932 has become "?"); otherwise "=?iso-2022-jp?B?" + base64(ConvertToJis(bytes)) + "?=", one
-// encoded word however long the text is.
+// A header text as RFC 2047 wants it. `utf8` is taken in its CP932 form, without the control
+// bytes ConvertToJis drops; when none of those bytes has its high bit set the text is returned
+// as it is (in that form, so a character outside CP932 has become "?"); otherwise
+// "=?iso-2022-jp?B?" + base64(CutJisText(ConvertToJis(bytes))) + "?=", one encoded word however
+// long the text is.
 std::string EncodeHeaderWord(std::string_view utf8);
+
+// The 4095-byte rule of converted texts. `jis` (ISO-2022-JP as ConvertToJis writes it) is
+// returned whole when it fits in `maxBytes`; otherwise cut after the last whole character that
+// still leaves room for the ESC ( B that returns to ASCII, and ended with that ESC ( B when the
+// cut falls in a two-byte run. A two-byte pair is never split and an escape sequence never cut.
+// Worked example with maxBytes 11: ESC $ B "F|K\8l" ESC ( B (12 bytes, "日本語") becomes
+// ESC $ B "F|K\" ESC ( B (10 bytes, "日本"), as "日本語" needs all 12.
+// The subject and the sender name are cut so; a body line never reaches the limit, since
+// FoldJisLines breaks it at kMaxMailLineBytes first and no character of the body is lost.
+std::string CutJisText(std::string_view jis, size_t maxBytes = kMaxConvertedTextBytes);
+
+// `text` (ISO-2022-JP, lines ended by CR LF) with every line longer than `maxLineBytes` broken
+// into lines of at most that many bytes before their CR LF. A break falls between two characters,
+// never inside a two-byte pair or an escape sequence; in a two-byte run the line is closed with
+// ESC ( B before the break and the run reopened with ESC $ B after it, so each line stands on its
+// own as RFC 1468 wants (every line ends in ASCII). Worked example with maxLineBytes 10:
+//   "AB" ESC $ B "F|K\8l" ESC ( B  ("AB日本語")  ->  "AB" ESC $ B "F|" ESC ( B CR LF
+//                                                    ESC $ B "K\8l" ESC ( B
+// Lines that fit are passed on byte for byte.
+std::string FoldJisLines(std::string_view text, size_t maxLineBytes = kMaxMailLineBytes);
 
 }  // namespace tarnwick

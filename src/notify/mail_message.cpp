@@ -11,6 +11,8 @@ namespace tarnwick {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
+// "　" U+3000, the blank a Japanese input method types.
+constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
 
 // A setting's text made fit for one header field: a control character would end the field or
 // start another, so each becomes a blank.
@@ -92,7 +94,7 @@ std::string MailBodyText(std::string_view mailBody) {
       body += c;
     }
   }
-  return body;
+  return FoldJisLines(body);
 }
 
 std::uint16_t MailPort(std::string_view text) {
@@ -112,11 +114,24 @@ std::vector<std::string> MailRecipients(std::string_view to) {
   while (start <= to.size()) {
     size_t comma = to.find(',', start);
     if (comma == std::string_view::npos) comma = to.size();
-    const std::string entry(Trim(HeaderText(to.substr(start, comma - start))));
+    const std::string entry(Trim(to.substr(start, comma - start)));
     if (!entry.empty()) recipients.push_back(entry);
     start = comma + 1;
   }
   return recipients;
+}
+
+bool IsPlainMailAddress(std::string_view address) {
+  const size_t at = address.find('@');
+  if (at == 0 || at == std::string_view::npos || at + 1 == address.size()) return false;
+  if (address.find('@', at + 1) != std::string_view::npos) return false;
+  if (address.find_first_of(" <>") != std::string_view::npos) return false;
+  if (address.find(kIdeographicSpace) != std::string_view::npos) return false;
+  for (char c : address) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return false;
+  }
+  return true;
 }
 
 std::string MailDate(std::int64_t unixSeconds, int utcOffsetMinutes) {
@@ -165,7 +180,9 @@ OutgoingMail BuildAlertMail(const MailSettings& settings, std::string_view mailB
     mail.password = Trim(settings.password);
   }
   mail.envelopeFrom = Trim(HeaderText(settings.from));
-  mail.recipients = MailRecipients(settings.to);
+  for (std::string& recipient : MailRecipients(settings.to)) {
+    (IsPlainMailAddress(recipient) ? mail.recipients : mail.refusedRecipients).push_back(std::move(recipient));
+  }
 
   const std::string subject =
       EncodeHeaderWord(HeaderText(AlertSubject(settings.subject, newLineCount, subjectAddition)));

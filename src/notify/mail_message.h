@@ -14,7 +14,8 @@
 //   Content-Type: text/plain; charset=iso-2022-jp
 //   Content-Transfer-Encoding:7bit
 //   (blank line)
-//   body: the log lines in ISO-2022-JP, broken where their typed "\r\n" escapes stand
+//   body: the log lines in ISO-2022-JP, broken where their typed "\r\n" escapes stand and
+//         folded so that no line is longer than 998 bytes
 // Date, To and Message-ID are what a mail client adds by itself; libcurl sends the text as given.
 #include <cstdint>
 #include <string>
@@ -45,14 +46,15 @@ struct MailStamp {
 
 // One mail ready for the SMTP dialogue.
 struct OutgoingMail {
-  std::string host;                     // trimmed edtSmtp
-  std::uint16_t port = 0;               // see MailPort
-  bool authenticate = false;            // AUTH LOGIN with the two below
-  std::string user;                     // empty unless authenticate
-  std::string password;                 // empty unless authenticate
-  std::string envelopeFrom;             // MAIL FROM (RFC 5321 4.1.1.2)
-  std::vector<std::string> recipients;  // one RCPT TO each
-  std::string message;                  // the whole RFC 5322 text
+  std::string host;                            // trimmed edtSmtp
+  std::uint16_t port = 0;                      // see MailPort
+  bool authenticate = false;                   // AUTH LOGIN with the two below
+  std::string user;                            // empty unless authenticate
+  std::string password;                        // empty unless authenticate
+  std::string envelopeFrom;                    // MAIL FROM (RFC 5321 4.1.1.2)
+  std::vector<std::string> recipients;         // one RCPT TO each; only addresses IsPlainMailAddress accepts
+  std::vector<std::string> refusedRecipients;  // the entries of edtTo left out, as typed (trimmed)
+  std::string message;                         // the whole RFC 5322 text
 };
 
 // The mail conversion of one log line (UTF-8): its CP932 form in ISO-2022-JP. The callers append
@@ -70,6 +72,10 @@ std::string AlertSubject(std::string_view subject, int newLineCount, std::string
 // that does not stand in a CR LF pair becomes one, since RFC 5321 2.3.8 has servers refuse bare
 // line ends. Escapes are looked for only where the ISO-2022-JP text is in ASCII: inside a run of
 // two-byte characters the bytes 5C 72 or 5C 6E are half of a kanji, not an escape.
+// Last, every line is folded to kMaxMailLineBytes (FoldJisLines): a body template without "\r\n"
+// puts all new lines of a patrol on one line, and a long comment makes a long line by itself.
+// A converted log line is therefore not cut at kMaxConvertedTextBytes: it arrives whole, on as
+// many lines as it needs.
 std::string MailBodyText(std::string_view mailBody);
 
 // The decimal number at the start of the trimmed text, kept to its low 16 bits ("587" -> 587,
@@ -78,6 +84,13 @@ std::uint16_t MailPort(std::string_view text);
 
 // The comma-separated list of edtTo: each entry trimmed, empty entries left out.
 std::vector<std::string> MailRecipients(std::string_view to);
+
+// The one form of recipient address the mail is sent to: a bare address local@domain, with
+// exactly one "@", something on both sides of it, and no blank (also not the full-width "　"),
+// angle bracket or control character anywhere. "op@example.jp" is sent to; "Op <op@example.jp>",
+// "op @example.jp", "op@example.jp@x" and "@example.jp" are not. Anything else would go to the
+// server as typed, where it is refused, or worse, split into a recipient nobody meant.
+bool IsPlainMailAddress(std::string_view address);
 
 // RFC 5322 3.3 date-time in the sender's local time: "Tue, 01 Jul 2025 21:05:09 +0900".
 std::string MailDate(std::int64_t unixSeconds, int utcOffsetMinutes);
@@ -88,7 +101,8 @@ std::string MessageIdFor(std::string_view uniquePart, std::string_view senderAdd
 
 // The whole mail of btnChkMailClick. Texts from the settings go into header fields with every
 // control character (CR and LF above all) turned into a blank, so no setting can start a header
-// of its own (a "Bcc:" smuggled in through the subject, say).
+// of its own (a "Bcc:" smuggled in through the subject, say). The recipients are the entries of
+// edtTo that IsPlainMailAddress accepts; the others are listed in refusedRecipients.
 OutgoingMail BuildAlertMail(const MailSettings& settings, std::string_view mailBody, int newLineCount,
                             std::string_view subjectAddition, const MailStamp& stamp);
 

@@ -93,6 +93,26 @@ bool SetServer(CURLU* url, const OutgoingMail& mail, const SmtpOptions& options)
          curl_url_set(url, CURLUPART_PORT, port.c_str(), 0) == CURLUE_OK;
 }
 
+// A refused address as the status window names it: quoted, with its control characters written
+// as \xNN so that a line break in it cannot break the status line.
+std::string ShownAddress(std::string_view address) {
+  std::string shown = "\"";
+  for (char c : address) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0x0F];
+    } else {
+      shown += c;
+    }
+  }
+  return shown + "\"";
+}
+
+constexpr std::string_view kRefusedAddress = "recipient refused, not of the form local@domain: ";
+
 }  // namespace
 
 SmtpResult SendMailOverSmtp(const OutgoingMail& mail, const SmtpOptions& options,
@@ -100,7 +120,15 @@ SmtpResult SendMailOverSmtp(const OutgoingMail& mail, const SmtpOptions& options
                             const std::atomic<bool>& cancelled) {
   if (mail.host.empty()) return {false, "no SMTP server is set"};
   if (mail.port == 0) return {false, "no SMTP port is set"};
-  if (mail.recipients.empty()) return {false, "no recipient is set"};
+  if (mail.recipients.empty()) {
+    if (mail.refusedRecipients.empty()) return {false, "no recipient is set"};
+    std::string reason(kRefusedAddress);
+    for (size_t i = 0; i < mail.refusedRecipients.size(); ++i) {
+      if (i > 0) reason += ", ";
+      reason += ShownAddress(mail.refusedRecipients[i]);
+    }
+    return {false, reason};
+  }
 
   InitCurlOnce();
   std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
@@ -218,6 +246,10 @@ void MailNotifier::StartNext() {
   waiting_.pop_front();
   sending_ = true;
   emit attemptStarted(job.headerLine);
+  for (const std::string& address : job.mail.refusedRecipients) {
+    Report(QStringLiteral("--  ") + QString::fromStdString(std::string(kRefusedAddress) + ShownAddress(address)) +
+           QStringLiteral("  --"));
+  }
   if (thread_.joinable()) thread_.join();
   thread_ = std::thread([this, mail = std::move(job.mail)] {
     const auto traceLine = [this](const std::string& line) {

@@ -8,8 +8,11 @@
 // the user-interface thread:
 //   attemptStarted(header)  a mail's dialogue begins: the status window starts afresh with
 //                           "--  Send Mail status  <local date and time>  --"
-//   statusLine(line)        one line of the dialogue, credentials masked (see SmtpTrace), and at
-//                           the end "--  Mail sent  --" or "--  Mail not sent: <reason>  --"
+//   statusLine(line)        first each address of edtTo that is not sent to, as
+//                           "--  recipient refused, not of the form local@domain: "a b@x.jp"  --"
+//                           (see IsPlainMailAddress); then each line of the dialogue, credentials
+//                           masked (see SmtpTrace), and at the end "--  Mail sent  --" or
+//                           "--  Mail not sent: <reason>  --"
 //   mailFinished(sent, reason)
 // A mail asked for while another is being sent waits for it (at most kMaxWaiting mails wait; a
 // further one is dropped and the status window says so). A failure is never retried and never
@@ -60,7 +63,8 @@ struct SmtpResult {
 };
 
 // One SMTP dialogue on the calling thread: connect, EHLO, STARTTLS when offered, AUTH LOGIN when
-// `mail.authenticate`, MAIL FROM, RCPT TO each, DATA, QUIT. `traceLine` receives each line of
+// `mail.authenticate`, MAIL FROM, RCPT TO each, DATA, QUIT. With no recipient left it fails at
+// once, naming the refused addresses when there were any. `traceLine` receives each line of
 // the dialogue as SmtpTrace makes it. `cancelled` set from another thread ends the dialogue
 // within about a second.
 SmtpResult SendMailOverSmtp(const OutgoingMail& mail, const SmtpOptions& options,

@@ -67,7 +67,6 @@ TEST_F(AlertDispatcherTest, TheSwitchesAreIndependent) {
   alerts.AlertsDue({"1___ JA1AAA"}, "");
   EXPECT_EQ(plays, 1);
   EXPECT_FALSE(mail.Sending());
-  EXPECT_TRUE(alerts.MailedLines().empty());
 
   Switches(false, false);
   alerts.AlertsDue({"1___ JA1AAA"}, "");
@@ -98,6 +97,26 @@ TEST_F(AlertDispatcherTest, TheNewLinesAreMailedAndCanBeSentAgainByHand) {
   ASSERT_TRUE(WaitUntil([&] { return finished; }, std::chrono::seconds(60)));
   ASSERT_EQ(server.Messages().size(), 3);
   EXPECT_FALSE(server.Messages()[2]["data"].toString().contains("JA1AAA"));
+}
+
+// With "Mail" unticked a patrol sends nothing, but its new lines are still the mail body: a mail
+// by hand afterwards (the test button, telnet "T M") carries them.
+TEST_F(AlertDispatcherTest, AMailByHandAfterAPatrolWithMailOffCarriesItsLines) {
+  test::LocalSmtpServer server({});
+  ASSERT_NE(server.Port(), 0);
+  Switches(false, false, static_cast<quint16>(server.Port()));
+  alerts.AlertsDue({"1___ JA1AAA", "1___ JA2BBB"}, " 1'st(A)");
+  EXPECT_FALSE(mail.Sending());
+  EXPECT_EQ(alerts.MailedLines(), (std::vector<std::string>{"1___ JA1AAA", "1___ JA2BBB"}));
+  EXPECT_EQ(alerts.NewLineCount(), 2);
+
+  bool finished = false;
+  alerts.SendMail([&] { finished = true; });
+  ASSERT_TRUE(WaitUntil([&] { return finished; }, std::chrono::seconds(60)));
+  ASSERT_EQ(server.Messages().size(), 1);
+  const QString data = server.Messages()[0]["data"].toString();
+  EXPECT_TRUE(data.contains(" (2)  1'st(A)\r\n")) << data.toStdString();
+  EXPECT_TRUE(data.endsWith("\r\n\r\n1___ JA1AAA1___ JA2BBB\r\n")) << data.toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "text/base64.h"
 #include "text/cp932.h"
 
 namespace tarnwick {
@@ -38,6 +39,10 @@ TEST(ConvertToJis, ReferenceValues) {
        "\x1B$B\".\x1B(BA"},
       {"lead byte without a trail: geta, then the byte", "\x93\x0D\x0A", "\x1B$B\".\x1B(B\r\n"},
       {"stray single high bytes", "\x80\xA0\xFD", "???"},
+      // Only the escapes the conversion writes itself: one from a page would switch the reader.
+      {"an ESC from a page is dropped", "A\x1B$BF|\x1B(B", "A$BF|(B"},
+      {"an ESC inside a kanji run is dropped", Utf8ToCp932("日\x1B(J本"), "\x1B$BF|\x1B(B(J\x1B$BK\\\x1B(B"},
+      {"C0 controls are dropped but TAB, CR and LF", std::string("a\0b\x0E\x0F\x07\tc\r\n", 10), "ab\tc\r\n"},
       {"empty", "", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ConvertToJis(c.cp932), c.jis) << c.name;
@@ -53,11 +58,24 @@ TEST(ConvertToJis, AllHalfWidthKatakana) {
             "[%^%_%`%a%b%d%f%h%i%j%k%l%m%o%s!+!,\x1B(B");
 }
 
-TEST(ConvertToJis, ResultIsSevenBitForAnyInput) {
+// 7-bit, and every ESC is one of the two the conversion writes; no control but TAB, CR, LF.
+TEST(ConvertToJis, ResultIsSevenBitWithOnlyItsOwnEscapesForAnyInput) {
   std::string everyByte;
   for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
-  for (const std::string& input : {everyByte, everyByte + everyByte.substr(0x81)}) {
-    for (char c : ConvertToJis(input)) ASSERT_LT(static_cast<unsigned char>(c), 0x80);
+  std::string reversed(everyByte.rbegin(), everyByte.rend());
+  for (const std::string& input : {everyByte, everyByte + everyByte.substr(0x81), reversed}) {
+    const std::string jis = ConvertToJis(input);
+    for (size_t i = 0; i < jis.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(jis[i]);
+      ASSERT_LT(byte, 0x80);
+      if (byte == 0x1B) {
+        const std::string escape = jis.substr(i, 3);
+        ASSERT_TRUE(escape == "\x1B$B" || escape == "\x1B(B") << i;
+        i += 2;
+      } else if (byte < 0x20) {
+        ASSERT_TRUE(byte == '\t' || byte == '\r' || byte == '\n') << i;
+      }
+    }
   }
 }
 
@@ -71,6 +89,9 @@ TEST(EncodeHeaderWord, ReferenceValues) {
       {"アラート テスト", "=?iso-2022-jp?B?GyRCJSIlaSE8JUgbKEIgGyRCJUYlOSVIGyhC?="},
       // Outside CP932 there is only "?", which is 7-bit: the CP932 form is returned.
       {"alert \xF0\x9F\x93\xBB", "alert ?"},
+      // An ESC or other control never passes, encoded or not.
+      {"alert\x1B$B\x01", "alert$B"},
+      {"\x1B$B日", "=?iso-2022-jp?B?JEIbJEJGfBsoQg==?="},
   };
   for (const auto& [text, encoded] : cases) EXPECT_EQ(EncodeHeaderWord(text), encoded) << text;
 }
@@ -83,6 +104,63 @@ TEST(EncodeHeaderWord, LongTextStaysOneWord) {
   EXPECT_TRUE(word.ends_with("?=")) << word;
   EXPECT_EQ(word.find("?=", 16), word.size() - 2);
   EXPECT_EQ(word.find_first_of(" \r\n"), std::string::npos);
+}
+
+// A converted subject or sender name longer than 4095 bytes is cut after a whole character and
+// still ends in ASCII.
+TEST(EncodeHeaderWord, LongTextIsCutAtAWholeCharacterInTheLimit) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "日";
+  const std::string word = EncodeHeaderWord(text);
+  ASSERT_TRUE(word.starts_with("=?iso-2022-jp?B?") && word.ends_with("?=")) << word;
+  const std::string jis = Base64Decode(word.substr(16, word.size() - 18));
+  // 3 + 2 * 2044 + 3 = 4094 bytes; one more kanji would need 4096.
+  std::string expected = "\x1B$B";
+  for (int i = 0; i < 2044; ++i) expected += "F|";
+  EXPECT_EQ(jis, expected + "\x1B(B");
+
+  // With an ASCII character at the end, all 4095 bytes are used.
+  const std::string mixed = EncodeHeaderWord(text.substr(0, 3 * 2044) + "ABCDEFGH");
+  EXPECT_EQ(Base64Decode(mixed.substr(16, mixed.size() - 18)), expected + "\x1B(BA");
+}
+
+TEST(CutJisText, WholeCharactersEndingInAscii) {
+  const std::string nihongo = "\x1B$BF|K\\8l\x1B(B";  // "日本語", 12 bytes
+  const std::string aNichiB = "A\x1B$BF|\x1B(BB";     // "A日B", 10 bytes
+  const struct {
+    std::string jis;
+    size_t maxBytes;
+    std::string cut;
+  } cases[] = {
+      {"ABCDEF", 6, "ABCDEF"},
+      {"ABCDEF", 4, "ABCD"},
+      {nihongo, 12, nihongo},
+      {nihongo, 11, "\x1B$BF|K\\\x1B(B"},
+      {nihongo, 10, "\x1B$BF|K\\\x1B(B"},
+      {nihongo, 9, "\x1B$BF|\x1B(B"},   // never half a pair
+      {nihongo, 7, ""},                 // no room for one kanji with its two escapes
+      {aNichiB, 9, "A\x1B$BF|\x1B(B"},  // cut just after the text's own ESC ( B
+      {aNichiB, 8, "A"},                // no ESC $ B left dangling
+      {"", 0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CutJisText(c.jis, c.maxBytes), c.cut) << c.jis << " " << c.maxBytes;
+}
+
+TEST(FoldJisLines, BreaksBetweenCharactersClosingAndReopeningTwoByteRuns) {
+  const std::string nihongo = "\x1B$BF|K\\8l\x1B(B";  // "日本語"
+  const std::pair<std::string, std::string> cases[] = {
+      {"ABC\r\n0123456789\r\n", "ABC\r\n0123456789\r\n"},  // lines that fit pass
+      {"ABCDEFGHIJKLM", "ABCDEFGHIJ\r\nKLM"},
+      {"ABCDEFGHIJKL\r\nAB", "ABCDEFGHIJ\r\nKL\r\nAB"},  // each line on its own
+      {"AB" + nihongo, "AB\x1B$BF|\x1B(B\r\n\x1B$BK\\8l\x1B(B"},
+      // Room is kept for the closing ESC ( B, also where the run goes on to ASCII.
+      {"AB" + nihongo + "C", "AB\x1B$BF|\x1B(B\r\n\x1B$BK\\8l\x1B(B\r\nC"},
+      {"\x1B$BF|K\\8lF|K\\8l\x1B(B", "\x1B$BF|K\\\x1B(B\r\n\x1B$B8lF|\x1B(B\r\n\x1B$BK\\8l\x1B(B"},
+      // A two-byte run with no room left on the line starts the next one.
+      {"ABCD\x1B$BF|K\\\x1B(B", "ABCD\r\n\x1B$BF|K\\\x1B(B"},
+      {"0123456" + nihongo + "\r\n", "0123456\r\n\x1B$BF|K\\\x1B(B\r\n\x1B$B8l\x1B(B\r\n"},
+  };
+  for (const auto& [text, folded] : cases) EXPECT_EQ(FoldJisLines(text, 10), folded) << text;
 }
 
 }  // namespace

@@ -113,7 +113,9 @@ TEST(BuildAlertMail, LineBreaksInSettingsStayInsideTheirHeader) {
   EXPECT_EQ(headers.find('\n'), headers.find("\r\n") + 1);
   EXPECT_NE(headers.find("Subject: Alert  Bcc: victim@example.com     BODY\r\n"), std::string::npos) << headers;
   EXPECT_EQ(mail.envelopeFrom, "a@example.jp  X-From: 1");
-  EXPECT_EQ(mail.recipients, (std::vector<std::string>{"b@example.jp  Cc: c@example.com", "d@example.jp"}));
+  // A recipient holding a line break is not sent to at all.
+  EXPECT_EQ(mail.recipients, (std::vector<std::string>{"d@example.jp"}));
+  EXPECT_EQ(mail.refusedRecipients, (std::vector<std::string>{"b@example.jp\r\nCc: c@example.com"}));
   EXPECT_TRUE(mail.message.ends_with("\r\n\r\nbody"));
 }
 
@@ -133,6 +135,13 @@ TEST(MailBodyText, TypedEscapesBecomeLineEnds) {
   for (const auto& [body, sent] : cases) EXPECT_EQ(MailBodyText(body), sent) << body;
 }
 
+// A line longer than 998 bytes is folded; the typed escapes still end lines where they stand.
+TEST(MailBodyText, LongLinesAreFolded) {
+  const std::string longLine(2000, 'A');
+  EXPECT_EQ(MailBodyText(longLine + "\\r\\nB"),
+            std::string(998, 'A') + "\r\n" + std::string(998, 'A') + "\r\nAAAA\r\nB");
+}
+
 TEST(MailPort, LeadingDecimalNumberLow16Bits) {
   const std::pair<const char*, int> cases[] = {
       {"25", 25},       {" 587 ", 587},
@@ -148,6 +157,42 @@ TEST(MailRecipients, CommaSeparatedTrimmedNonEmpty) {
   EXPECT_EQ(MailRecipients(" a@x.jp ,b@y.jp,, ,c@z.jp "), (std::vector<std::string>{"a@x.jp", "b@y.jp", "c@z.jp"}));
   EXPECT_TRUE(MailRecipients("").empty());
   EXPECT_TRUE(MailRecipients(" , ").empty());
+}
+
+TEST(IsPlainMailAddress, LocalAtDomainOnly) {
+  const std::pair<std::string, bool> cases[] = {
+      {"op@example.jp", true},
+      {"jr1abc-mobile+alert@mail.example.ne.jp", true},
+      {"op@[127.0.0.1]", true},
+      {"Op <op@example.jp>", false},
+      {"<op@example.jp>", false},
+      {"op @example.jp", false},
+      {"op\t@example.jp", false},
+      {"op@example.jp\r\nRCPT TO:<x@example.com>", false},
+      {"op@ex\x1B"
+       "ample.jp",
+       false},
+      {"op@ex\x7F"
+       "ample.jp",
+       false},
+      {"op\xE3\x80\x80@example.jp", false},  // a full-width blank
+      {"op@example.jp@example.com", false},
+      {"@example.jp", false},
+      {"op@", false},
+      {"op.example.jp", false},
+      {"", false},
+  };
+  for (const auto& [address, plain] : cases) EXPECT_EQ(IsPlainMailAddress(address), plain) << address;
+}
+
+// Refused entries of edtTo are neither envelope recipients nor in the To header.
+TEST(BuildAlertMail, OnlyPlainAddressesAreRecipients) {
+  MailSettings settings = TypicalSettings();
+  settings.to = "a@example.jp, Op <op@example.jp>, b c@example.jp,b@example.jp";
+  const OutgoingMail mail = BuildAlertMail(settings, "", 1, "", FixedStamp());
+  EXPECT_EQ(mail.recipients, (std::vector<std::string>{"a@example.jp", "b@example.jp"}));
+  EXPECT_EQ(mail.refusedRecipients, (std::vector<std::string>{"Op <op@example.jp>", "b c@example.jp"}));
+  EXPECT_NE(mail.message.find("\r\nTo: a@example.jp, b@example.jp\r\n"), std::string::npos) << mail.message;
 }
 
 TEST(MailDate, Rfc5322Form) {

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -21,8 +22,8 @@
 
 #include "acquire/fetch_test_support.h"
 #include "notify/mail_status_window.h"
-#include "notify/smtp_test_support.h"
 #include "notify/smtp_sender.h"
+#include "notify/smtp_test_support.h"
 #include "text/base64.h"
 
 namespace tarnwick {
@@ -296,6 +297,93 @@ TEST_F(SmtpSenderTest, ImplicitTlsPort) {
   EXPECT_TRUE(server.Messages()[0]["tls"].toBool());
   EXPECT_FALSE(server.Messages()[0]["commands"].toArray().contains("STARTTLS"));
   EXPECT_EQ(server.Logins().size(), 1);
+}
+
+// The body of a received message as a reader shows it: every line decoded from ISO-2022-JP on its
+// own (each must stand alone, beginning and ending in ASCII) and the lines joined without their
+// breaks. No line may be longer than 998 bytes.
+QString UnfoldedBody(const QString& data) {
+  const qsizetype blank = data.indexOf("\r\n\r\n");
+  EXPECT_GT(blank, 0);
+  QString text;
+  for (const QString& line : data.mid(blank + 4).split("\r\n")) {
+    const QByteArray bytes = line.toLatin1();
+    EXPECT_LE(bytes.size(), 998);
+    EXPECT_LE(bytes.lastIndexOf("\x1B$B"), bytes.lastIndexOf("\x1B(B")) << bytes.toStdString();  // ends in ASCII
+    QStringDecoder decoder("ISO-2022-JP");
+    text += decoder(bytes);
+    EXPECT_FALSE(decoder.hasError());
+  }
+  return text;
+}
+
+// A server that refuses lines over 998 bytes, as real ones do, gets every line of the body within
+// that, and every character arrives: a comment of 3,000 kanji, and the 40 new lines of a patrol
+// whose body template has no "\r\n", which all stand on one line of MailBody.
+TEST_F(SmtpSenderTest, LongBodyLinesAreFoldedAndArriveWhole) {
+  LocalSmtpServer server({"--max-line-length", "998"});
+  ASSERT_NE(server.Port(), 0);
+  const QString kanji = QStringLiteral("千代田区新宿渋谷");
+  QString comment;
+  for (int i = 0; i < 3000; ++i) comment += kanji[i % kanji.size()];
+  std::vector<std::string> patrol;
+  for (int i = 0; i < 40; ++i) {
+    patrol.push_back(QStringLiteral("1___25/07/01 21:%1 JA1X%2 7.012 CW 100104 東京都新宿区 CQ de JA9MAT 富山市 ")
+                         .arg(i % 60, 2, 10, QLatin1Char('0'))
+                         .arg(i, 2, 10, QLatin1Char('0'))
+                         .toStdString());
+  }
+  const std::vector<std::vector<std::string>> mails = {
+      {"1___25/07/01 21:04 JA1XYZ 7.012 CW 1001 " + comment.toStdString() + "\\r\\n",
+       "__3_25/07/01 21:01 JO3DEF 21.010 CW 3003 大阪市\\r\\n"},
+      patrol,
+  };
+  Watched watched;
+  for (const std::vector<std::string>& lines : mails) {
+    watched.notifier->SendAlertMail(Settings(server.Port(), false), lines, "");
+  }
+  ASSERT_TRUE(watched.WaitForResults(2));
+  for (const auto& [sent, reason] : watched.results) EXPECT_TRUE(sent) << reason.toStdString();
+  EXPECT_TRUE(server.Events("refused").isEmpty());
+  ASSERT_TRUE(WaitUntil([&] { return server.Messages().size() == 2; }));
+  for (int i = 0; i < 2; ++i) {
+    QString expected;
+    for (const std::string& line : mails[i]) expected += QString::fromStdString(line).remove("\\r\\n");
+    EXPECT_EQ(UnfoldedBody(server.Messages()[i]["data"].toString()), expected);
+  }
+}
+
+// Only plain addresses local@domain are sent to. Each refused entry of edtTo is named in the
+// status window; when none is left the attempt fails with that reason before any connection.
+TEST_F(SmtpSenderTest, RecipientsNotOfThePlainFormAreRefusedAndNamed) {
+  LocalSmtpServer server({});
+  ASSERT_NE(server.Port(), 0);
+  Watched watched;
+  MailSettings settings = Settings(server.Port(), false);
+  settings.to = "op@example.jp, Op <op2@example.jp>, op 3@example.jp,op4@example.jp\r\nRCPT TO:<x@example.com>";
+  watched.notifier->btnChkMailClick(settings, "A\\r\\n", 1, "");
+  ASSERT_TRUE(watched.WaitForResults(1));
+  EXPECT_TRUE(watched.results[0].first) << watched.results[0].second.toStdString();
+  ASSERT_TRUE(WaitUntil([&] { return server.Messages().size() == 1; }));
+  EXPECT_EQ(server.Messages()[0]["rcpt_tos"].toArray(), QJsonArray({"op@example.jp"}));
+  const QStringList status = watched.window.StatusLines();
+  ASSERT_GE(status.size(), 4);
+  EXPECT_EQ(status.mid(1, 3),
+            QStringList({R"(--  recipient refused, not of the form local@domain: "Op <op2@example.jp>"  --)",
+                         R"(--  recipient refused, not of the form local@domain: "op 3@example.jp"  --)",
+                         R"(--  recipient refused, not of the form local@domain: )"
+                         R"("op4@example.jp\x0D\x0ARCPT TO:<x@example.com>"  --)"}));
+  EXPECT_EQ(status.back(), "--  Mail sent  --");
+
+  settings.to = "Op <op@example.jp>, op@example.jp@example.com";
+  watched.notifier->btnChkMailClick(settings, "B\\r\\n", 1, "");
+  ASSERT_TRUE(watched.WaitForResults(2));
+  const QString reason =
+      R"(recipient refused, not of the form local@domain: "Op <op@example.jp>", "op@example.jp@example.com")";
+  EXPECT_EQ(watched.results[1], std::make_pair(false, reason));
+  EXPECT_EQ(watched.window.StatusLines().back(), "--  Mail not sent: " + reason + "  --");
+  EXPECT_EQ(watched.window.StatusLines().size(), 4);
+  EXPECT_EQ(server.Messages().size(), 1);
 }
 
 // Settings that cannot make a dialogue fail before any connection, with their reason.
