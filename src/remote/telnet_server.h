@@ -26,8 +26,9 @@
 // A client that has not logged in within the login time (60 s) is closed without a word. A
 // logged-in client that sends nothing for the idle limit (30 minutes) is told
 // "    タイムアウトしました" and closed, so a client whose link dropped without a close (a lost
-// Wi-Fi connection) does not keep the place until the program restarts; TCP keepalive is on
-// for every accepted connection as well.
+// Wi-Fi connection) does not keep the place until the program restarts. TCP keepalive is on
+// for every accepted connection as well, so the system itself ends one whose peer has gone
+// (after its own keepalive time, two hours by default on Linux).
 //
 // Lives on the user-interface thread, as does the host.
 #include <QHostAddress>

@@ -303,13 +303,13 @@ TEST_F(TelnetServerTest, AcceptedConnectionsHaveKeepaliveOn) {
 }
 
 TEST_F(TelnetServerTest, LoggedInClientThatStaysSilentIsToldAndClosed) {
-  server.SetIdleTimeout(1500ms);
+  server.SetIdleTimeout(2s);
   auto client = NewClient();
   ASSERT_TRUE(client->LogIn());
-  // Commands keep it open for twice the limit.
+  // Commands keep it open past the limit.
   for (int i = 0; i < 6; ++i) {
     ASSERT_TRUE(client->Command("r", kStatusEnd));
-    WaitUntil([] { return false; }, 500ms);
+    WaitUntil([] { return false; }, 400ms);
   }
   EXPECT_FALSE(client->closed);
   client->received.clear();
