@@ -65,7 +65,7 @@ Application::~Application() {
 void Application::Start() {
   std::vector<std::string> arguments;
   for (const QString& argument : arguments_) arguments.push_back(argument.toStdString());
-  telnet_ = ParseCommandLine(arguments);
+  telnet_ = ParseCommandLine(arguments, TelnetPasswordFromEnvironment());
 
   Form1->StopTimer();
   // What the file lacks keeps its running value: the controls' state, the designed defaults at

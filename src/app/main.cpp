@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/settings_path.h"
 #include "app/single_instance.h"
@@ -10,13 +11,18 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("TARNWICK"));
+  // The arguments are copied first: QCoreApplication::arguments() reads argv again each time, so
+  // after the scrub it would give the password as "x"s. Then the telnet password goes from the
+  // process's command line, which every local user can read while the program runs.
+  QStringList arguments = QCoreApplication::arguments();
+  tarnwick::ScrubPasswordArguments(argc, argv);
 
   const QString executable = QCoreApplication::applicationFilePath();
   tarnwick::SingleInstance instance(executable);
   if (!instance.Acquire()) return 1;
 
-  tarnwick::Application tarnwick({QCoreApplication::arguments(), tarnwick::SettingsPathFor(executable.toStdString()),
-                                  nullptr, {}});
+  tarnwick::Application tarnwick(
+      {std::move(arguments), tarnwick::SettingsPathFor(executable.toStdString()), nullptr, {}});
   tarnwick::TForm1& mainWindow = tarnwick.MainWindow();
   QObject::connect(&instance, &tarnwick::SingleInstance::raiseRequested, &mainWindow, &tarnwick::TForm1::BringToFront);
   // Whatever other window is still open, closing the main window ends the program.

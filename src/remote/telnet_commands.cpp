@@ -19,7 +19,8 @@
 //   M ON/OFF, V ON/OFF, Q, X ON2..X ON5, X OFF, L nm ON/OFF, L ALL ON/OFF, U n ON/OFF,
 //   U 0 ON/OFF, T M, T V, T U1..T U3, R, Z CFG ON/OFF, the empty line, ?
 // Replies are indented by four spaces and every line of them ends with CR LF; "%3d" below is a
-// number right-aligned in three columns.
+// number right-aligned in three columns. Text taken from the lists, the log or a file path goes
+// out without its control bytes (ShownText).
 
 namespace tarnwick {
 
@@ -54,10 +55,28 @@ std::string ListName(int list) {
   return "List" + Decimal(static_cast<size_t>(list));
 }
 
+// A text of the lists, the log or the file system as a reply shows it. Control bytes are dropped:
+// an ESC taken from a spot page would start a sequence in the operator's terminal, a CR or LF
+// would break the line. A TAB becomes a space, as in every reply. No trail byte of CP932 is a
+// control byte, so this can go byte by byte.
+std::string ShownText(std::string_view cp932) {
+  std::string shown;
+  shown.reserve(cp932.size());
+  for (char c : cp932) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\t') {
+      shown.push_back(' ');
+    } else if (byte >= 0x20 && byte != 0x7F) {
+      shown.push_back(c);
+    }
+  }
+  return shown;
+}
+
 // "    List1 %3d: %s\r\n"
 std::string ListingLine(int list, size_t position, std::string_view cp932Text) {
   std::string line = "    " + ListName(list) + " " + Pad3(position) + ": ";
-  line += cp932Text;
+  line += ShownText(cp932Text);
   line += "\r\n";
   return line;
 }
@@ -276,7 +295,8 @@ TelnetCommandResult ListLog(TelnetCommandHost& host, std::string_view upperLine)
   }
   if (count == 0 || count > lines.size()) count = lines.size();
   std::string reply = Cp932("    LOGデータ\r\n");
-  for (size_t i = 0; i < count; ++i) reply += WrapLogEntry("    Log " + Pad3(i + 1) + ": " + Cp932(lines[i]));
+  for (size_t i = 0; i < count; ++i)
+    reply += WrapLogEntry("    Log " + Pad3(i + 1) + ": " + ShownText(Cp932(lines[i])));
   reply += Cp932(withCount ? "\r\n    データ " + Decimal(count) + "/" + Decimal(lines.size()) + "件\r\n"
                            : "\r\n    データ " + Decimal(lines.size()) + "件\r\n");
   return Reply(std::move(reply));
@@ -429,7 +449,7 @@ TelnetCommandResult RunTelnetCommand(std::string_view commandLine, TelnetCommand
   }
   if (upper == "Z SAVE") {
     if (const std::optional<std::string> failedPath = host.SaveSettings()) {
-      return ReplyText("    " + *failedPath + " に書き込めません\r\n");
+      return Reply("    " + ShownText(Cp932(*failedPath)) + Cp932(" に書き込めません\r\n"));
     }
     return ReplyText("    現在の設定を保存しました\r\n");
   }

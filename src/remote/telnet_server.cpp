@@ -16,6 +16,17 @@ constexpr qint64 kReadBufferBytes = 1024 * 1024;
 constexpr qint64 kHeldOutputBytes = 1024 * 1024;
 // A closed connection whose client does not take what is left is cut off after this time.
 constexpr std::chrono::seconds kCloseGrace{10};
+// A newcomer that finds the place held waits this long for it: longer than the read wait, so
+// that the "Q" of the client being served is taken first.
+constexpr std::chrono::milliseconds kPlaceWait{500};
+
+// The peer as the login delay knows it: an IPv4 client of a dual-stack listener is its IPv4
+// address, not the IPv6 form it arrives in (::ffff:127.0.0.1).
+std::string AddressText(const QHostAddress& peer) {
+  bool isIpv4 = false;
+  const quint32 ipv4 = peer.toIPv4Address(&isIpv4);
+  return (isIpv4 ? QHostAddress(ipv4) : peer).toString().toStdString();
+}
 
 }  // namespace
 
@@ -27,6 +38,15 @@ TelnetServer::TelnetServer(TelnetCommandHost& host, QObject* parent)
   loginTimer_.setSingleShot(true);
   loginTimer_.setInterval(std::chrono::seconds(60));
   connect(&loginTimer_, &QTimer::timeout, this, &TelnetServer::DropClient);
+  idleTimer_.setSingleShot(true);
+  idleTimer_.setInterval(std::chrono::minutes(30));
+  connect(&idleTimer_, &QTimer::timeout, this, &TelnetServer::TimeOut);
+  waitingTimer_.setSingleShot(true);
+  waitingTimer_.setInterval(kPlaceWait);
+  connect(&waitingTimer_, &QTimer::timeout, this, [this] {
+    if (waiting_) TurnAway(waiting_);
+    waiting_ = nullptr;
+  });
   connect(&ServerSocket1, &QTcpServer::pendingConnectionAvailable, this, &TelnetServer::ServerSocket1Accept);
   connect(&ServerSocket1, &QTcpServer::acceptError, this, [this] { Status("Error"); });
 }
@@ -54,6 +74,9 @@ bool TelnetServer::Listen(quint16 port, const QHostAddress& address) {
 }
 
 void TelnetServer::Close() {
+  if (waiting_) TurnAway(waiting_);
+  waiting_ = nullptr;
+  waitingTimer_.stop();
   DropClient();
   ServerSocket1.close();
 }
@@ -61,29 +84,58 @@ void TelnetServer::Close() {
 void TelnetServer::ServerSocket1Accept() {
   while (QTcpSocket* socket = ServerSocket1.nextPendingConnection()) {
     Status("Accept");
-    if (TelnetClient) {
-      // One client at a time; the one being served is not disturbed.
-      connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-      socket->disconnectFromHost();
-      continue;
-    }
-    TelnetClient = socket;
     socket->setReadBufferSize(kReadBufferBytes);
-    connect(socket, &QTcpSocket::readyRead, this, &TelnetServer::ServerSocket1ClientRead);
-    connect(socket, &QTcpSocket::bytesWritten, this, &TelnetServer::ServerSocket1ClientWrite);
-    connect(socket, &QTcpSocket::disconnected, this, &TelnetServer::ServerSocket1ClientDisconnect);
-    connect(socket, &QTcpSocket::errorOccurred, this, &TelnetServer::ServerSocket1ClientError);
-    Status("Connect");
-    readingHeld_ = false;
-    loginTimer_.start();
-    session_.Start();
-    // Bytes that came with the connection itself raise no read event of their own.
-    if (socket->bytesAvailable() > 0) ServerSocket1ClientRead();
+    const std::string address = AddressText(socket->peerAddress());
+    if (loginDelay_.Refused(address, clock_()) || (TelnetLoggedIn() && waiting_)) {
+      TurnAway(socket);
+    } else if (TelnetLoggedIn()) {
+      // The logged-in client is not disturbed. It may have closed already, though, with the
+      // notice of that still to be handled (a client that reconnects at once sends the close
+      // and the new connection together), or be about to be closed by the "Q" in its read wait;
+      // so the newcomer waits a moment for the place before it is turned away.
+      waiting_ = socket;
+      waitingAddress_ = address;
+      waitingTimer_.start();
+    } else {
+      // A client still at the prompt gives way to the newcomer.
+      Serve(socket, address);
+    }
   }
+}
+
+void TelnetServer::Serve(QTcpSocket* socket, const std::string& address) {
+  DropClient();
+  TelnetClient = socket;
+  clientAddress_ = address;
+  // The system then notices a peer that vanished without a close, even one that never sends.
+  socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+  connect(socket, &QTcpSocket::readyRead, this, &TelnetServer::ServerSocket1ClientRead);
+  connect(socket, &QTcpSocket::bytesWritten, this, &TelnetServer::ServerSocket1ClientWrite);
+  connect(socket, &QTcpSocket::disconnected, this, &TelnetServer::ServerSocket1ClientDisconnect);
+  connect(socket, &QTcpSocket::errorOccurred, this, &TelnetServer::ServerSocket1ClientError);
+  Status("Connect");
+  readingHeld_ = false;
+  loginTimer_.start();
+  session_.Start();
+  // Bytes that came with the connection itself, or while it waited, raise no read event now.
+  if (socket->bytesAvailable() > 0) ServerSocket1ClientRead();
+}
+
+void TelnetServer::PlaceFreed() {
+  QTcpSocket* socket = waiting_;
+  waiting_ = nullptr;
+  waitingTimer_.stop();
+  if (!socket) return;
+  if (socket->state() != QAbstractSocket::ConnectedState) {
+    socket->deleteLater();  // it left while it waited
+    return;
+  }
+  Serve(socket, waitingAddress_);
 }
 
 void TelnetServer::ServerSocket1ClientRead() {
   Status("Read");
+  if (session_.TelnetLoggedIn()) idleTimer_.start();
   if (!readWait_.isActive()) readWait_.start();
 }
 
@@ -107,7 +159,9 @@ void TelnetServer::ServerSocket1ClientDisconnect() {
   TelnetClient = nullptr;
   socket->deleteLater();
   loginTimer_.stop();
+  idleTimer_.stop();
   session_.End();
+  PlaceFreed();
 }
 
 void TelnetServer::ServerSocket1ClientError(QAbstractSocket::SocketError error) {
@@ -123,6 +177,7 @@ void TelnetServer::ReadWaitingBytes() {
   }
   const QByteArray bytes = TelnetClient->readAll();
   if (bytes.isEmpty()) return;
+  const bool wasLoggedIn = session_.TelnetLoggedIn();
   TelnetSession::Next next = TelnetSession::Next::Serve;
   try {
     next = session_.Receive(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
@@ -131,14 +186,26 @@ void TelnetServer::ReadWaitingBytes() {
     qWarning("telnet command failed: %s", error.what());
   }
   if (next == TelnetSession::Next::Close) {
+    // Closed before the login: the password was wrong.
+    if (!wasLoggedIn) loginDelay_.Failed(clientAddress_, clock_());
     DropClient();
     return;
   }
-  if (session_.TelnetLoggedIn()) loginTimer_.stop();
+  if (!wasLoggedIn && session_.TelnetLoggedIn()) {
+    loginDelay_.Succeeded(clientAddress_);
+    loginTimer_.stop();
+    idleTimer_.start();
+  }
 }
 
 void TelnetServer::Send(std::string_view bytes) {
   if (TelnetClient) TelnetClient->write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void TelnetServer::TimeOut() {
+  if (!TelnetClient) return;
+  session_.SayTimedOut();
+  DropClient();
 }
 
 void TelnetServer::DropClient() {
@@ -147,20 +214,27 @@ void TelnetServer::DropClient() {
   TelnetClient = nullptr;
   readWait_.stop();
   loginTimer_.stop();
+  idleTimer_.stop();
   readingHeld_ = false;
   session_.End();
   disconnect(socket, nullptr, this, nullptr);
   if (socket->state() == QAbstractSocket::UnconnectedState) {
     socket->deleteLater();
     Status("Disconnect");
-    return;
+  } else {
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(kCloseGrace, socket, [socket] {
+      socket->abort();
+      socket->deleteLater();
+    });
+    Status("Disconnect");
+    socket->disconnectFromHost();
   }
+  PlaceFreed();
+}
+
+void TelnetServer::TurnAway(QTcpSocket* socket) {
   connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-  QTimer::singleShot(kCloseGrace, socket, [socket] {
-    socket->abort();
-    socket->deleteLater();
-  });
-  Status("Disconnect");
   socket->disconnectFromHost();
 }
 

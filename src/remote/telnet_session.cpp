@@ -30,6 +30,10 @@ void TelnetSession::End() {
   input_.Clear();
 }
 
+void TelnetSession::SayTimedOut() {
+  SendReply(Utf8ToCp932("    タイムアウトしました"));
+}
+
 TelnetSession::Next TelnetSession::Receive(std::string_view bytes) {
   std::string answers;
   const std::string text = options_.Filter(bytes, answers);

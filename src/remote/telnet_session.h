@@ -8,6 +8,7 @@
 //   per read    answers to the client's option requests, then the echo of what was typed
 //   per line    the reply with CR LF appended and TABs turned into spaces; after the password
 //               the help text; nothing, and the connection closed, after a wrong password
+//   idle limit  "    タイムアウトしました" CR LF, then the server closes the connection
 // Every data byte 255 goes out doubled (IAC IAC).
 //
 // The login compares the line with the password from the command line, ASCII letters folded.
@@ -43,6 +44,9 @@ class TelnetSession {
   // The connection ended: TelnetLine emptied. Replies still to come for it (a patrol cycle
   // running for "T U1") are dropped, never sent to the next connection.
   void End();
+
+  // A logged-in client stayed silent past the idle limit: says so before the server closes it.
+  void SayTimedOut();
 
   enum class Next { Serve, Close };
   // The bytes of one read. Close: a wrong or missing password, or "Q"; the caller closes the

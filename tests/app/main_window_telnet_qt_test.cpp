@@ -1,11 +1,14 @@
 // The telnet command server as it runs in the program: started from the command line of the main
-// window, driven by a real TCP client, working the window's own controls.
+// window, driven by a real TCP client, working the window's own controls; and the real program,
+// whose password must not stay readable in its command line.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -15,6 +18,7 @@
 #include "acquire/fetch_test_support.h"
 #include "acquire/patrol_cycle.h"
 #include "app/application_test_support.h"
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "extract/spot_log_model.h"
 #include "remote/telnet_server.h"
@@ -122,6 +126,82 @@ TEST_F(MainWindowTelnet, AWrongPasswordClosesTheConnection) {
   Received();
   Send("wrong");
   EXPECT_TRUE(WaitUntil([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+// The real program, started from a copy in a folder of its own (so its settings file is
+// private), with the telnet password on its command line or in its environment.
+class RunningProgram {
+ public:
+  RunningProgram(const QStringList& arguments, const QString& environmentPassword = {}) {
+    const QString executable = folder_.path() + "/tarnwick";
+    if (!QFile::copy(TARNWICK_EXE, executable)) return;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove(kTelnetPasswordVariable);
+    if (!environmentPassword.isEmpty()) environment.insert(kTelnetPasswordVariable, environmentPassword);
+    process_.setProcessEnvironment(environment);
+    process_.start(executable, arguments);
+    process_.waitForStarted(10000);
+  }
+  ~RunningProgram() {
+    if (process_.state() != QProcess::NotRunning) {
+      process_.kill();
+      process_.waitForFinished(5000);
+    }
+  }
+
+  QByteArray CommandLine() const {
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(process_.processId()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  // Connects once the program listens; the prompt has come.
+  bool Connect(QTcpSocket& client, quint16 port) {
+    return WaitUntil(
+        [&] {
+          if (process_.state() != QProcess::Running) return true;
+          if (client.state() == QAbstractSocket::UnconnectedState) client.connectToHost(QHostAddress::LocalHost, port);
+          return client.bytesAvailable() > 0 && client.peek(64).contains("QRZ?");
+        },
+        std::chrono::seconds(30));
+  }
+
+ private:
+  QTemporaryDir folder_;
+  QProcess process_;
+};
+
+// Logs in and returns what the server said to the password.
+QByteArray LogInWith(QTcpSocket& client, const QByteArray& password) {
+  client.readAll();
+  client.write(password + "\r\n");
+  QByteArray received;
+  WaitUntil([&] {
+    received += client.readAll();
+    return received.contains("Hello de Tarnwick") || client.state() == QAbstractSocket::UnconnectedState;
+  });
+  return received;
+}
+
+TEST(TelnetPassword, LeavesTheCommandLineOfTheRunningProgram) {
+  const quint16 port = FreePort();
+  RunningProgram program({QStringLiteral("/telnet=%1").arg(port), "/pass=secret"});
+  QTcpSocket client;
+  ASSERT_TRUE(program.Connect(client, port));
+  const QByteArray commandLine = program.CommandLine();
+  EXPECT_TRUE(commandLine.contains(QStringLiteral("/telnet=%1").arg(port).toUtf8())) << commandLine.toStdString();
+  EXPECT_FALSE(commandLine.contains("secret")) << commandLine.toStdString();
+  EXPECT_TRUE(commandLine.contains("/pass=xxxxxx"));
+  EXPECT_TRUE(LogInWith(client, "secret").contains("Hello de Tarnwick"));
+}
+
+TEST(TelnetPassword, ComesFromTheEnvironmentWithoutPassOption) {
+  const quint16 port = FreePort();
+  RunningProgram program({QStringLiteral("/telnet=%1").arg(port)}, "from-env");
+  QTcpSocket client;
+  ASSERT_TRUE(program.Connect(client, port));
+  EXPECT_FALSE(program.CommandLine().contains("from-env"));
+  EXPECT_TRUE(LogInWith(client, "from-env").contains("Hello de Tarnwick"));
 }
 
 }  // namespace

@@ -352,5 +352,28 @@ TEST(RunTelnetCommand, SaveThatCannotWriteSaysSo) {
   EXPECT_EQ(run("Z SAVE").reply, Sjis("    /read-only/tarnwick.ini に書き込めません\r\n"));
 }
 
+// Spot text can carry terminal control bytes: an ESC sequence that clears the operator's screen
+// or retitles the window, a bell, a bare CR. No reply that shows list, log or path text passes
+// one on; the printable rest stays.
+TEST(RunTelnetCommand, RepliesCarryNoControlBytesFromListsLogOrPath) {
+  const std::string dirty = "JA1\x1B]0;owned\x07 ABC\x1B[2J\r\x7F\x01\x1B[0m";
+  const std::string shown = "JA1]0;owned ABC[2J[0m";
+  for (const char* line :
+       {"D 0", "D 1", "D 0 JA1", "D 1 *JA1", "D LOG", "D LOG 1", "C 1 JA1", "C 0 *JA1", "Z KILL 1", "Z SAVE"}) {
+    SCOPED_TRACE(line);
+    FakeCommandHost host;
+    host.lists[0] = {dirty, "*" + dirty};
+    host.alignedLog = {dirty};
+    host.saveFailure = "/tmp/" + dirty;
+    Commands run{host};
+    const std::string reply = run(line).reply;
+    EXPECT_NE(reply.find(shown), std::string::npos) << reply;
+    for (char c : reply) {
+      const auto byte = static_cast<unsigned char>(c);
+      EXPECT_TRUE((byte >= 0x20 && byte != 0x7F) || byte == '\r' || byte == '\n') << static_cast<int>(byte);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QHostAddress>
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,6 +21,7 @@ namespace {
 using test::FakeCommandHost;
 using test::Sjis;
 using test::WaitUntil;
+using namespace std::chrono_literals;
 
 QByteArray Bytes(const std::string& text) {
   return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
@@ -30,9 +32,11 @@ const QByteArray kOfferAndPrompt = "\xFF\xFB\x01\xFF\xFB\x03QRZ?\r\n";
 // A raw TCP client that keeps everything it receives.
 class Client {
  public:
-  explicit Client(quint16 port) {
+  // `from`: the loopback address to connect from (Linux routes all of 127.0.0.0/8 locally).
+  explicit Client(quint16 port, const QHostAddress& from = QHostAddress()) {
     QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { received += socket_.readAll(); });
     QObject::connect(&socket_, &QTcpSocket::disconnected, [this] { closed = true; });
+    if (!from.isNull()) socket_.bind(from);
     socket_.connectToHost(QHostAddress::LocalHost, port);
   }
 
@@ -57,6 +61,13 @@ class Client {
     return WaitFor(replyEnd);
   }
   void Quit() { socket_.disconnectFromHost(); }
+  // Served: the prompt came. Turned away: closed without a word.
+  bool WaitServed() {
+    WaitUntil([&] { return closed || received.contains("QRZ?\r\n"); });
+    return received.contains("QRZ?\r\n");
+  }
+  bool WaitTurnedAway() { return WaitClosed() && received.isEmpty(); }
+  quint16 LocalPort() const { return socket_.localPort(); }
 
   QByteArray received;
   bool closed = false;
@@ -75,7 +86,9 @@ class TelnetServerTest : public ::testing::Test {
     ASSERT_TRUE(server.Listen(0, QHostAddress::LocalHost));
   }
 
-  std::unique_ptr<Client> NewClient() { return std::make_unique<Client>(server.ServerPort()); }
+  std::unique_ptr<Client> NewClient(const QHostAddress& from = QHostAddress()) {
+    return std::make_unique<Client>(server.ServerPort(), from);
+  }
 
   FakeCommandHost host;
   TelnetServer server{host};
@@ -113,12 +126,15 @@ TEST_F(TelnetServerTest, LoginCommandsAndQuit) {
 }
 
 TEST_F(TelnetServerTest, WrongPasswordClosesWithoutAWordAndTheNextClientIsServed) {
+  TelnetLoginDelay::Clock::time_point now;
+  server.SetClock([&] { return now; });
   auto guesser = NewClient();
   ASSERT_TRUE(guesser->WaitFor("QRZ?\r\n"));
   guesser->Send("secret!\r\n");
   ASSERT_TRUE(guesser->WaitClosed());
   EXPECT_EQ(guesser->received, kOfferAndPrompt + "*******\r\n");
 
+  now += 1s;  // the wait after one failure
   auto client = NewClient();
   ASSERT_TRUE(client->LogIn());
   EXPECT_TRUE(client->Command("r", kStatusEnd));
@@ -133,7 +149,7 @@ TEST_F(TelnetServerTest, NoLoginWhileThePasswordIsEmpty) {
   EXPECT_EQ(client->received, kOfferAndPrompt + "\r\n");
 }
 
-TEST_F(TelnetServerTest, SecondClientIsClosedAtOnceWithNoText) {
+TEST_F(TelnetServerTest, SecondClientIsClosedWithNoText) {
   auto first = NewClient();
   ASSERT_TRUE(first->LogIn());
   auto second = NewClient();
@@ -259,6 +275,115 @@ TEST_F(TelnetServerTest, BinaryGarbageDoesNotStopTheServer) {
   ASSERT_TRUE(after->LogIn());
   EXPECT_TRUE(after->Command("r", kStatusEnd));
   EXPECT_EQ(host.lists[0], (test::Lines{"ja1", "*ja2"}));
+}
+
+// The timer column of a connection's end in the system's table of TCP sockets: "02" while a
+// keepalive timer runs on an idle connection, "00" when no timer runs; empty when not found.
+QByteArray KernelTimerOf(quint16 localPort, quint16 remotePort) {
+  QFile table("/proc/net/tcp");
+  if (!table.open(QIODevice::ReadOnly)) return {};
+  auto port = [](quint16 number) { return QByteArray::number(number, 16).toUpper().rightJustified(4, '0'); };
+  for (const QByteArray& row : table.readAll().split('\n')) {
+    // sl local_address rem_address st tx_queue:rx_queue tr:tm->when ...
+    const QList<QByteArray> fields = row.simplified().split(' ');
+    if (fields.size() > 5 && fields[1].endsWith(":" + port(localPort)) && fields[2].endsWith(":" + port(remotePort))) {
+      return fields[5].left(2);
+    }
+  }
+  return {};
+}
+
+TEST_F(TelnetServerTest, AcceptedConnectionsHaveKeepaliveOn) {
+  if (!QFile::exists("/proc/net/tcp")) GTEST_SKIP() << "no /proc/net/tcp";
+  auto client = NewClient();
+  ASSERT_TRUE(client->WaitFor("QRZ?\r\n"));
+  // Once the prompt has been acknowledged, the keepalive timer is the one left on the server's end.
+  EXPECT_TRUE(WaitUntil([&] { return KernelTimerOf(server.ServerPort(), client->LocalPort()) == "02"; }, 5s))
+      << KernelTimerOf(server.ServerPort(), client->LocalPort()).toStdString();
+}
+
+TEST_F(TelnetServerTest, LoggedInClientThatStaysSilentIsToldAndClosed) {
+  server.SetIdleTimeout(2s);
+  auto client = NewClient();
+  ASSERT_TRUE(client->LogIn());
+  // Commands keep it open past the limit.
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_TRUE(client->Command("r", kStatusEnd));
+    WaitUntil([] { return false; }, 400ms);
+  }
+  EXPECT_FALSE(client->closed);
+  client->received.clear();
+  ASSERT_TRUE(client->WaitClosed());
+  EXPECT_EQ(client->received, Bytes(Sjis("    タイムアウトしました\r\n")));
+  EXPECT_FALSE(server.HasTelnetClient());
+  EXPECT_TRUE(NewClient()->LogIn());
+}
+
+TEST_F(TelnetServerTest, FailedLoginsHoldTheirAddressBackForADoublingDelay) {
+  TelnetLoginDelay::Clock::time_point now;
+  server.SetClock([&] { return now; });
+  const QHostAddress other("127.0.0.2");
+  auto failFrom = [&](const QHostAddress& from) {
+    auto guesser = NewClient(from);
+    if (!guesser->WaitServed()) return false;
+    guesser->Send("guess\r\n");
+    return guesser->WaitClosed();
+  };
+
+  ASSERT_TRUE(failFrom(QHostAddress::LocalHost));
+  EXPECT_TRUE(NewClient()->WaitTurnedAway());
+  // Another address is served, and its own failure does not hold this one back longer.
+  auto otherClient = NewClient(other);
+  ASSERT_TRUE(otherClient->LogIn());
+  otherClient->Quit();
+  ASSERT_TRUE(WaitUntil([&] { return !server.HasTelnetClient(); }));
+  ASSERT_TRUE(failFrom(other));
+
+  now += 999ms;
+  EXPECT_TRUE(NewClient()->WaitTurnedAway());
+  now += 1ms;
+  ASSERT_TRUE(failFrom(QHostAddress::LocalHost));  // the second failure: 2 s
+  now += 1999ms;
+  EXPECT_TRUE(NewClient()->WaitTurnedAway());
+  now += 1ms;
+  auto client = NewClient();
+  ASSERT_TRUE(client->LogIn());  // forgets the failures
+  client->Quit();
+  ASSERT_TRUE(WaitUntil([&] { return !server.HasTelnetClient(); }));
+  ASSERT_TRUE(failFrom(QHostAddress::LocalHost));  // 1 s again
+  now += 1s;
+  EXPECT_TRUE(NewClient()->WaitServed());
+}
+
+TEST_F(TelnetServerTest, ClientThatHasNotLoggedInGivesWayToTheNext) {
+  auto waiting = NewClient();
+  ASSERT_TRUE(waiting->WaitFor("QRZ?\r\n"));
+  waiting->Send("sec");  // half a password, which must not become part of the next one
+  ASSERT_TRUE(waiting->WaitFor("***"));
+  auto client = NewClient();
+  ASSERT_TRUE(client->WaitServed());
+  ASSERT_TRUE(waiting->WaitClosed());
+  EXPECT_EQ(waiting->received, kOfferAndPrompt + "***");
+  ASSERT_TRUE(client->LogIn());
+  EXPECT_TRUE(client->Command("r", kStatusEnd));
+}
+
+// The close of the last client and the next connection arrive together.
+TEST_F(TelnetServerTest, ClientRightAfterTheCloseOfTheLastIsServed) {
+  auto last = NewClient();
+  ASSERT_TRUE(last->LogIn());
+  for (int round = 0; round < 10; ++round) {
+    // Closed by the client itself, or by the server for its "Q" still in the read wait.
+    if (round % 2 == 0) {
+      last->Quit();
+    } else {
+      last->Send("q\r\n");
+    }
+    auto next = NewClient();
+    ASSERT_TRUE(next->WaitServed()) << "round " << round;
+    ASSERT_TRUE(next->LogIn());
+    last = std::move(next);
+  }
 }
 
 }  // namespace
