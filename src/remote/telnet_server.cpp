@@ -34,6 +34,8 @@ TelnetServer::TelnetServer(TelnetCommandHost& host, QObject* parent)
     : QObject(parent), session_(host, [this](std::string_view bytes) { Send(bytes); }) {
   readWait_.setSingleShot(true);
   readWait_.setInterval(std::chrono::milliseconds(100));
+  // A coarse timer may fire up to 5 % early; the wait is a documented minimum.
+  readWait_.setTimerType(Qt::PreciseTimer);
   connect(&readWait_, &QTimer::timeout, this, &TelnetServer::ReadWaitingBytes);
   loginTimer_.setSingleShot(true);
   loginTimer_.setInterval(std::chrono::seconds(60));
@@ -109,6 +111,9 @@ void TelnetServer::Serve(QTcpSocket* socket, const std::string& address) {
   clientAddress_ = address;
   // The system then notices a peer that vanished without a close, even one that never sends.
   socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+  // Replies go out at once: with Nagle's rule a reply written in parts would wait for the client's
+  // delayed acknowledgement of the first part (tens of milliseconds).
+  socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   connect(socket, &QTcpSocket::readyRead, this, &TelnetServer::ServerSocket1ClientRead);
   connect(socket, &QTcpSocket::bytesWritten, this, &TelnetServer::ServerSocket1ClientWrite);
   connect(socket, &QTcpSocket::disconnected, this, &TelnetServer::ServerSocket1ClientDisconnect);

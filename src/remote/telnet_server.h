@@ -70,6 +70,8 @@ class TelnetServer : public QObject {
   quint16 ServerPort() const { return ServerSocket1.serverPort(); }
   // A client is being served, and whether it has passed the password.
   bool HasTelnetClient() const { return TelnetClient != nullptr; }
+  // The connection being served (null when none).
+  const QTcpSocket* ClientSocket() const { return TelnetClient; }
   bool TelnetLoggedIn() const { return TelnetClient != nullptr && session_.TelnetLoggedIn(); }
 
   void SetLoginTimeout(std::chrono::milliseconds timeout) { loginTimer_.setInterval(timeout); }

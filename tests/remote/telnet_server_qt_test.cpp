@@ -2,7 +2,12 @@
 // program, against the fake main window of the command tests.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QProcess>
@@ -300,6 +305,28 @@ TEST_F(TelnetServerTest, AcceptedConnectionsHaveKeepaliveOn) {
   // Once the prompt has been acknowledged, the keepalive timer is the one left on the server's end.
   EXPECT_TRUE(WaitUntil([&] { return KernelTimerOf(server.ServerPort(), client->LocalPort()) == "02"; }, 5s))
       << KernelTimerOf(server.ServerPort(), client->LocalPort()).toStdString();
+}
+
+// Replies leave at once (no Nagle delay behind the client's delayed acknowledgement), but never
+// before the documented 100 ms read wait.
+TEST_F(TelnetServerTest, RepliesLeaveWithoutDelayAndNeverBeforeTheReadWait) {
+  auto client = NewClient();
+  ASSERT_TRUE(client->LogIn());
+  const QTcpSocket* served = server.ClientSocket();
+  ASSERT_NE(served, nullptr);
+  ASSERT_EQ(served->peerPort(), client->LocalPort());
+  int noDelay = 0;
+  socklen_t size = sizeof noDelay;
+  ASSERT_EQ(getsockopt(static_cast<int>(served->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &noDelay, &size), 0);
+  EXPECT_NE(noDelay, 0);
+
+  for (int round = 0; round < 10; ++round) {
+    QElapsedTimer sent;
+    sent.start();
+    ASSERT_TRUE(client->Command("r", kStatusEnd));
+    EXPECT_GE(sent.elapsed(), 100) << round;
+    client->received.clear();
+  }
 }
 
 TEST_F(TelnetServerTest, LoggedInClientThatStaysSilentIsToldAndClosed) {
