@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "acquire/page_decoding.h"
 
@@ -25,6 +26,7 @@ void TMyThread1::StartFetch(std::string url) {
       // Nobody will serve it any more; the cycle still gets its (empty) page.
       state_.response.clear();
       state_.status = kStatusFailed;
+      state_.outcome = FailedFetch(FetchFailure::Cancelled);
       QMetaObject::invokeMethod(this, &TMyThread1::FetchFinished, Qt::QueuedConnection);
       return;
     }
@@ -53,6 +55,16 @@ std::string TMyThread1::Response() const {
   return state_.response;
 }
 
+std::string TMyThread1::TakeResponse() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(state_.response, {});
+}
+
+FetchOutcome TMyThread1::Outcome() const {
+  std::lock_guard lock(mutex_);
+  return state_.outcome;
+}
+
 void TMyThread1::Terminate() {
   {
     std::lock_guard lock(mutex_);
@@ -74,9 +86,10 @@ void TMyThread1::ClearRequest() {
 void TMyThread1::Execute() {
   std::unique_lock lock(mutex_);
   // Called with the lock held: the response is complete, so busy ends and the cycle is told.
-  auto finish = [this](int status, std::string response) {
+  auto finish = [this](int status, std::string response, FetchOutcome outcome) {
     state_.status = status;
     state_.response = std::move(response);
+    state_.outcome = std::move(outcome);
     state_.busy = false;
     QMetaObject::invokeMethod(this, &TMyThread1::FetchFinished, Qt::QueuedConnection);
   };
@@ -95,9 +108,12 @@ void TMyThread1::Execute() {
 
     int status = kStatusFailed;
     std::string response;
+    FetchOutcome outcome;
     try {
-      if (std::optional<std::string> body = client_.Get(url)) {
-        response = DecodePageBody(*body);
+      HttpResult result = client_.Get(url);
+      outcome = std::move(result.outcome);
+      if (result.body) {
+        response = DecodePageBody(*result.body);
         status = kStatusAnswered;
       }
     } catch (const std::exception& error) {
@@ -105,15 +121,16 @@ void TMyThread1::Execute() {
       qWarning("Fetch of %s failed: %s", url.c_str(), error.what());
       response.clear();
       status = kStatusFailed;
+      outcome = FailedFetch(FetchFailure::Other, error.what());
     }
 
     lock.lock();
-    finish(status, std::move(response));
+    finish(status, std::move(response), std::move(outcome));
   }
   // A request the thread can no longer serve ends as a failed fetch, so no cycle waits forever.
   if (state_.request || state_.busy) {
     state_.request = false;
-    finish(kStatusFailed, {});
+    finish(kStatusFailed, {}, FailedFetch(FetchFailure::Cancelled));
   }
 }
 

@@ -16,7 +16,7 @@
 //     worker:        response = ""; busy = true            (the request is taken)
 //     UI thread:     request = false                       (acknowledged, as a queued call)
 //     worker:        fetch; status, response; busy = false (the response is complete)
-//     UI thread:     FetchFinished: read Status() and Response()
+//     UI thread:     FetchFinished: read Status(), Outcome() and Response()
 //   The worker starts fetching only after the acknowledgement, so one request is served exactly
 //   once. The acknowledgement and FetchFinished travel through the UI thread's event loop, so the
 //   cycle waits for a fetch as an event-driven continuation, never by blocking.
@@ -40,6 +40,7 @@ struct FetchRequest {
   bool busy = false;     // set by the worker when it takes the request, cleared when it is done
   std::string response;  // the page text (UTF-8, passed through CP932); empty unless status is 200
   int status = 0;        // 200 after the server answered (any HTTP status), 400 after a failure
+  FetchOutcome outcome;  // how the fetch ended: the HTTP status, or why it failed
 };
 
 class TMyThread1 : public QObject {
@@ -66,6 +67,11 @@ class TMyThread1 : public QObject {
   // After FetchFinished: kStatusAnswered or kStatusFailed, and the page text (empty on failure).
   int Status() const;
   std::string Response() const;
+  // The page text, moved out: the cycle takes it once, so a page of megabytes is neither copied
+  // nor kept until the next fetch.
+  std::string TakeResponse();
+  // After FetchFinished: why the fetch failed, or the HTTP status of the page.
+  FetchOutcome Outcome() const;
 
   // Cancels a running transfer, stops the thread and joins it. Later requests fail at once.
   // Called by the window's close handler; idempotent.

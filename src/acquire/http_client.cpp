@@ -1,6 +1,7 @@
 #include "acquire/http_client.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 
@@ -13,8 +14,11 @@ using Clock = std::chrono::steady_clock;
 
 // What the callbacks of one transfer see. All of it lives on the thread that runs Get().
 struct Transfer {
+  CURL* handle = nullptr;
   std::string body;
   std::size_t maxBodyBytes = 0;
+  // The body went over maxBodyBytes (libcurl reports only a failed write).
+  bool tooLarge = false;
   // True from the moment a connection stands and a request is about to go out until the next
   // connection is started (a redirect to another host); the silence limit applies only then,
   // while the connect limit covers the rest.
@@ -26,7 +30,17 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   const size_t bytes = size * count;
   // A short count makes libcurl end the transfer with CURLE_WRITE_ERROR.
-  if (transfer->body.size() + bytes > transfer->maxBodyBytes) return 0;
+  if (transfer->body.size() + bytes > transfer->maxBodyBytes) {
+    transfer->tooLarge = true;
+    return 0;
+  }
+  // A declared length is taken at once, so a page of megabytes is not copied as it grows.
+  curl_off_t declared = -1;
+  if (transfer->body.empty() &&
+      curl_easy_getinfo(transfer->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) == CURLE_OK && declared > 0 &&
+      static_cast<std::size_t>(declared) <= transfer->maxBodyBytes) {
+    transfer->body.reserve(static_cast<std::size_t>(declared));
+  }
   transfer->body.append(data, bytes);
   transfer->lastActivity = Clock::now();
   return bytes;
@@ -49,6 +63,90 @@ int OnRequestReady(void* user, char*, char*, int, int) {
   return CURL_PREREQFUNC_OK;
 }
 
+std::string LimitText(std::size_t maxBodyBytes) {
+  return "over " + std::to_string(maxBodyBytes) + " bytes";
+}
+
+// Why libcurl ended a transfer, in the program's terms. `message` is libcurl's own explanation.
+FetchOutcome OutcomeOf(CURLcode code, CURL* handle, const Transfer& transfer, const char* message) {
+  FetchOutcome outcome;
+  outcome.curlCode = static_cast<int>(code);
+  long status = 0;
+  if (curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK) {
+    outcome.httpStatus = static_cast<int>(status);
+  }
+  const std::string explanation = message[0] != '\0' ? message : curl_easy_strerror(code);
+  switch (code) {
+    case CURLE_OK:
+      outcome.failure = FetchFailure::None;
+      break;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+      outcome.failure = FetchFailure::AddressRefused;
+      outcome.detail = explanation;
+      break;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      outcome.failure = FetchFailure::HostNotFound;
+      break;
+    case CURLE_COULDNT_CONNECT: {
+      // The system's own code: ECONNREFUSED, or WSAECONNREFUSED (10061) from Winsock.
+      constexpr long kWinsockConnectionRefused = 10061;
+      long osError = 0;
+      curl_easy_getinfo(handle, CURLINFO_OS_ERRNO, &osError);
+      const bool refused = osError == ECONNREFUSED || osError == kWinsockConnectionRefused;
+      outcome.failure = refused ? FetchFailure::ConnectionRefused : FetchFailure::ConnectionFailed;
+      if (outcome.failure == FetchFailure::ConnectionFailed) outcome.detail = explanation;
+      break;
+    }
+    case CURLE_OPERATION_TIMEDOUT:
+      outcome.failure = FetchFailure::TimedOut;
+      outcome.detail = explanation;
+      break;
+    case CURLE_PEER_FAILED_VERIFICATION:
+      outcome.failure = FetchFailure::CertificateRefused;
+      outcome.detail = explanation;
+      break;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+      outcome.failure = FetchFailure::TlsFailed;
+      outcome.detail = explanation;
+      break;
+    case CURLE_FILESIZE_EXCEEDED:
+      outcome.failure = FetchFailure::PageTooLarge;
+      outcome.detail = LimitText(transfer.maxBodyBytes);
+      break;
+    case CURLE_TOO_MANY_REDIRECTS:
+      outcome.failure = FetchFailure::TooManyRedirects;
+      break;
+    default:
+      if (code == CURLE_WRITE_ERROR && transfer.tooLarge) {
+        outcome.failure = FetchFailure::PageTooLarge;
+        outcome.detail = LimitText(transfer.maxBodyBytes);
+      } else {
+        outcome.failure = FetchFailure::Other;
+        outcome.detail = explanation;
+      }
+      break;
+  }
+  return outcome;
+}
+
+HttpResult Failed(FetchFailure failure, std::string detail = {}) {
+  HttpResult result;
+  result.outcome = FailedFetch(failure, std::move(detail));
+  return result;
+}
+
 }  // namespace
 
 HttpClient::HttpClient(FetchOptions options) : options_(std::move(options)) {
@@ -66,14 +164,18 @@ void HttpClient::Cancel() {
   curl_multi_wakeup(multi_);
 }
 
-std::optional<std::string> HttpClient::Get(const std::string& url) {
-  if (cancelled_.load(std::memory_order_acquire)) return std::nullopt;
+HttpResult HttpClient::Get(const std::string& url) {
+  if (cancelled_.load(std::memory_order_acquire)) return Failed(FetchFailure::Cancelled);
+  // libcurl's explanation of a failure; declared first, as libcurl may write it until cleanup.
+  char message[CURL_ERROR_SIZE] = {};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
   if (!easy) throw std::runtime_error("libcurl cannot create a transfer");
 
   Transfer transfer;
   transfer.maxBodyBytes = options_.maxBodyBytes;
   CURL* handle = easy.get();
+  transfer.handle = handle;
+  SetCurlOption(handle, CURLOPT_ERRORBUFFER, message);
   SetCurlOption(handle, CURLOPT_URL, url.c_str());
   // Binds every redirect as well: a Location of file: or ftp: ends the fetch as failed.
   SetCurlOption(handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -105,25 +207,36 @@ std::optional<std::string> HttpClient::Get(const std::string& url) {
 
   for (;;) {
     int running = 0;
-    if (curl_multi_perform(multi_, &running) != CURLM_OK) return std::nullopt;
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-      if (message->msg != CURLMSG_DONE) continue;
-      if (message->data.result != CURLE_OK) return std::nullopt;
-      return std::move(transfer.body);
+    if (const CURLMcode code = curl_multi_perform(multi_, &running); code != CURLM_OK) {
+      return Failed(FetchFailure::Other, curl_multi_strerror(code));
     }
-    if (cancelled_.load(std::memory_order_acquire)) return std::nullopt;
+    int queued = 0;
+    while (CURLMsg* done = curl_multi_info_read(multi_, &queued)) {
+      if (done->msg != CURLMSG_DONE) continue;
+      HttpResult result;
+      result.outcome = OutcomeOf(done->data.result, handle, transfer, message);
+      if (result.outcome.Answered()) result.body = std::move(transfer.body);
+      return result;
+    }
+    if (cancelled_.load(std::memory_order_acquire)) return Failed(FetchFailure::Cancelled);
     // libcurl's own speed limit counts whole seconds and averages over several; the silence
     // limit is kept here instead, to the millisecond.
     int waitMs = 1000;
     if (transfer.connected) {
       const auto silent = Clock::now() - transfer.lastActivity;
-      if (silent >= options_.responseTimeout) return std::nullopt;
+      if (silent >= options_.responseTimeout) {
+        HttpResult result = Failed(FetchFailure::TimedOut,
+                                   "server silent for " + std::to_string(options_.responseTimeout.count()) + " ms");
+        result.outcome.curlCode = CURLE_OPERATION_TIMEDOUT;
+        return result;
+      }
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(options_.responseTimeout - silent).count();
       waitMs = static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left, 1, waitMs));
     }
     // Returns early on socket activity, on libcurl's own timers and on Cancel().
-    if (curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr) != CURLM_OK) return std::nullopt;
+    if (const CURLMcode code = curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr); code != CURLM_OK) {
+      return Failed(FetchFailure::Other, curl_multi_strerror(code));
+    }
   }
 }
 

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "acquire/cycle_report.h"
+
 namespace tarnwick {
 
 // Limits of one fetch. libcurl by itself waits forever on a silent server; the defaults are those
@@ -32,6 +34,13 @@ struct FetchOptions {
   std::string certificateAuthorityFile;
 };
 
+// What one GET gave: the body when the server answered, and how the fetch ended either way.
+struct HttpResult {
+  // The body, whatever the HTTP status; nothing when the fetch failed.
+  std::optional<std::string> body;
+  FetchOutcome outcome;
+};
+
 class HttpClient {
  public:
   explicit HttpClient(FetchOptions options = {});
@@ -39,11 +48,11 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // The body of a GET of `url` (http or https only), whatever the HTTP status: an error page is
-  // a page. Nothing on any failure: no connection, TLS refused (TLS 1.2 or newer with the
-  // system's certificate and host name checks), a limit reached, a malformed URL, cancelled.
-  // Throws std::runtime_error only when libcurl itself cannot be set up.
-  std::optional<std::string> Get(const std::string& url);
+  // A GET of `url` (http or https only). The body comes whatever the HTTP status: an error page
+  // is a page. No body on any failure, and the outcome says which: no connection, TLS refused
+  // (TLS 1.2 or newer with the system's certificate and host name checks), a limit reached, a
+  // malformed URL, cancelled. Throws std::runtime_error only when libcurl itself cannot be set up.
+  HttpResult Get(const std::string& url);
 
   // Ends a running Get() at once and makes every later one fail. Any thread.
   void Cancel();

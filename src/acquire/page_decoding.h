@@ -8,8 +8,10 @@ namespace tarnwick {
 
 // The body bytes as page text: decoded as UTF-8 whatever the server declared (there is no
 // charset detection), a leading UTF-8 byte-order mark skipped, every line break (CR LF, lone CR,
-// lone LF) written as CR LF, and the text passed through CP932 once, so that what the code page
-// cannot hold becomes "?" here, once, and not at some later boundary.
+// lone LF) written as CR LF, the other C0 controls but TAB, and DEL, left out (ESC, NUL, BEL, BS:
+// the page text goes to the log, the mail and a telnet terminal), and the text passed through
+// CP932 once, so that what the code page cannot hold becomes "?" here, once, and not at some later
+// boundary. CP932 holds no C1 control either, so U+0080..U+009F become "?" too.
 //
 // Bytes that are not UTF-8 become U+FFFD, one for each maximal ill-formed subpart as Unicode
 // (chapter 3, "U+FFFD Substitution of Maximal Subparts") and the WHATWG decoder count them, and

@@ -4,6 +4,7 @@
 
 #include "acquire/fetch_worker.h"
 #include "extract/page_split.h"
+#include "text/text_utils.h"
 
 namespace tarnwick {
 
@@ -53,20 +54,35 @@ void PatrolRunner::StartCycle(int n) {
   host_.SetCheckButtonEnabled(n, false);
   host_.ResetPatrolProgress();
   host_.NormalizeLists();
-  worker_.StartFetch(host_.UrlText(n));
+  // Blanks pasted around an address would make it no URL at all, while the scheduler, which
+  // trims, still counts the URL as one to patrol.
+  worker_.StartFetch(std::string(Trim(host_.UrlText(n))));
 }
 
 void PatrolRunner::OnFetchFinished() {
   if (!running_ || running_->currentUrl == 0) return;
+  const int n = running_->currentUrl;
+  CycleReport report;
+  report.fetch = worker_.Outcome();
   // A failed fetch is an empty page: it finds no spot lines and ends the cycle normally.
-  std::string page = worker_.Status() == TMyThread1::kStatusAnswered ? worker_.Response() : std::string();
-  SplitPageResult split = SplitPage(DecodeEntities(page), host_.StartWord(), host_.EndWord());
-  SpotPassInput input = host_.SpotPassInputFor(running_->currentUrl);
-  input.url = running_->currentUrl;
-  input.SpotLines = std::move(split.SpotLines);
+  std::vector<std::string> spotLines;
+  {
+    // Each form of a page of megabytes is let go as soon as the next one stands, and all of them
+    // before the spot pass.
+    const std::string page =
+        DecodeEntities(worker_.Status() == TMyThread1::kStatusAnswered ? worker_.TakeResponse() : std::string());
+    SplitPageResult split = SplitPage(page, host_.StartWord(), host_.EndWord());
+    spotLines = std::move(split.SpotLines);
+    report.skippedSpotLines = split.skippedSpotLines;
+  }
+  report.spotLines = spotLines.size();
+  SpotPassInput input = host_.SpotPassInputFor(n);
+  input.url = n;
+  input.SpotLines = std::move(spotLines);
   SpotPassResult result = ProcessSpotLines(input, firstQso_ ? *firstQso_ : noFirstQso_);
   running_->subjectSuffixes = input.subjectSuffixes;
   if (result.Logged() || result.welcomeRemoved) host_.ApplySpotPass(result);
+  emit cycleReported(n, report);
   FinishCycle(result);
 }
 

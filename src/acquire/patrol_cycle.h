@@ -4,8 +4,8 @@
 //
 // Lives on the user-interface thread; the only other thread is the fetch worker, reached through
 // TMyThread1's request and its FetchFinished signal. A cycle is an event-driven continuation:
-//   start (button off, lists normalised, fetch requested) -> FetchFinished -> spot pass -> alerts
-//   -> end (button on, armed state settled)
+//   start (button off, lists normalised, fetch requested) -> FetchFinished -> spot pass -> report
+//   (cycleReported) -> alerts -> end (button on, armed state settled)
 // and returns to the event loop while the page is fetched, so the window, the timers and the
 // telnet server keep working.
 //
@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "acquire/cycle_report.h"
 #include "extract/first_qso_check.h"
 #include "extract/spot_pass.h"
 
@@ -36,7 +37,7 @@ class TMyThread1;
 class PatrolCycleHost {
  public:
   virtual ~PatrolCycleHost() = default;
-  // The text of edtURLn exactly as typed.
+  // The text of edtURLn exactly as typed; the cycle fetches it without blanks at either end.
   virtual std::string UrlText(int n) const = 0;
   // chkURLn: URL n takes part in a scheduled patrol.
   virtual bool UrlPatrolEnabled(int n) const = 0;
@@ -91,6 +92,8 @@ class PatrolRunner : public QObject {
  signals:
   // New lines were logged: the lines, top first, and the first-QSO addition of the mail subject.
   void alertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition);
+  // How the fetch of URL n ended and what its page gave, once per cycle, before cycleFinished.
+  void cycleReported(int n, const CycleReport& report);
   void cycleFinished(int n, int newLines);
   void patrolFinished(int newLines);
 

@@ -40,6 +40,7 @@ Application::Application(ApplicationOptions options, QObject* parent)
   patrolHost_->Bind(*Form1);
   settings_->SetControlsReader([this](Settings& settings) { Form1->ControlsToSettings(settings); });
   connect(Form1.get(), &TForm1::cycleRequested, runner_.get(), [this](int url) { runner_->RequestCycle(url); });
+  connect(runner_.get(), &PatrolRunner::cycleReported, Form1.get(), &TForm1::ShowCycleReport);
   // A fetch still running is cancelled; the thread is joined when the worker goes.
   connect(Form1.get(), &TForm1::closeCompleted, worker_.get(), &TMyThread1::Terminate);
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "acquire/cycle_report.h"
 #include "acquire/patrol_cycle.h"
 #include "app/caption_clock.h"
 #include "app/settings_store.h"
@@ -223,6 +224,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::ShowTelnetStatus(const QString& status) {
   ui_->edtStatus->setText(status);
+}
+
+void TForm1::ShowCycleReport(int url, const CycleReport& report) {
+  const std::array<QPushButton*, 3> buttons = {ui_->btnChkUrl1, ui_->btnChkUrl2, ui_->btnChkUrl3};
+  QPushButton* button = buttons.at(static_cast<size_t>(url - 1));
+  const QString text = QString::fromStdString(CycleReportText(report, clock_()));
+  // The designed hint stays on the first line.
+  button->setToolTip(button->toolTip().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') + text);
+  ui_->edtStatus->setText(QStringLiteral("URL%1 %2").arg(url).arg(text));
 }
 
 void TForm1::ShowMessageBox(const QString& text) {

@@ -49,6 +49,7 @@ class SpotLogModel;
 class PatrolRunner;
 class AlertDispatcher;
 class SoundPlayer;
+struct CycleReport;
 
 // What the main window is given to show and to work.
 struct MainWindowServices {
@@ -146,6 +147,9 @@ class TForm1 : public QMainWindow {
   void BringToFront();
   // edtStatus: the telnet server's status word.
   void ShowTelnetStatus(const QString& status);
+  // The last cycle of URL n, with the local time: under the hint of btnChkUrln's tooltip, and in
+  // edtStatus as "URLn <text>". This is where a failed fetch or a page without spots shows.
+  void ShowCycleReport(int url, const CycleReport& report);
 
  public slots:
   // Handlers, named after their control and event.

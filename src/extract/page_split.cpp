@@ -1,38 +1,140 @@
 #include "extract/page_split.h"
 
+#include <algorithm>
+
 #include "text/text_utils.h"
 
 namespace tarnwick {
 
+// One pass that gives what the five replace passes give in their order, without five copies of a
+// page of megabytes. Every entity begins with the only "&" it holds, so no two of them overlap in
+// the page; "&quot;" goes before "&amp;" and is never formed by it; "&amp;" leaves an "&" that the
+// three later passes read together with the text after it ("&amp;lt;" is "<"), and nothing else
+// forms an entity, since "<", ">" and " " begin none.
 std::string DecodeEntities(std::string_view page) {
-  std::string text = ReplaceAll(page, "&quot;", "\"");
-  text = ReplaceAll(text, "&amp;", "&");
-  text = ReplaceAll(text, "&lt;", "<");
-  text = ReplaceAll(text, "&gt;", ">");
-  return ReplaceAll(text, "&nbsp;", " ");
+  std::string text;
+  text.reserve(page.size());
+  size_t pos = 0;
+  for (size_t ampersand; (ampersand = page.find('&', pos)) != std::string_view::npos;) {
+    text.append(page, pos, ampersand - pos);
+    const std::string_view entity = page.substr(ampersand);
+    if (entity.starts_with("&quot;")) {
+      text.push_back('"');
+      pos = ampersand + 6;
+      continue;
+    }
+    const bool ampersandEntity = entity.starts_with("&amp;");
+    const size_t name = ampersand + (ampersandEntity ? 5 : 1);
+    const std::string_view rest = page.substr(name);
+    if (rest.starts_with("lt;")) {
+      text.push_back('<');
+      pos = name + 3;
+    } else if (rest.starts_with("gt;")) {
+      text.push_back('>');
+      pos = name + 3;
+    } else if (rest.starts_with("nbsp;")) {
+      text.push_back(' ');
+      pos = name + 5;
+    } else {
+      text.push_back('&');
+      pos = name;
+    }
+  }
+  text.append(page.substr(pos));
+  return text;
 }
 
-SplitPageResult SplitPage(std::string_view decodedPage, std::string_view startWord, std::string_view endWord) {
-  std::string text = ReplaceAll(ReplaceAll(decodedPage, "\r", ""), "\n", "");
-  text = ReplaceAll(text, startWord, std::string("\r\n").append(startWord));
-  text = ReplaceAll(text, endWord, std::string(endWord).append("\r\n"));
+namespace {
 
-  SplitPageResult result;
-  // As a list of lines takes a text: a break at the very end opens no further line, and an
-  // empty text has no line at all.
-  std::string_view rest = text;
+// Where the flattened page `text` breaks, as the two replace passes put the breaks: before every
+// start word, then after every end word of that result. Computed on `text` itself, so that a page
+// of megabytes is not copied twice more. A break is put before a start word where the word begins;
+// an end word is found where the passes would find it, that is not across such a break. Equal
+// positions are two breaks with an empty line between them. Needs an end word without CR and LF,
+// which could otherwise meet the breaks themselves.
+std::vector<size_t> BreakPositions(std::string_view text, std::string_view startWord, std::string_view endWord) {
+  std::vector<size_t> starts;
+  if (!startWord.empty()) {
+    for (size_t at = text.find(startWord); at != std::string_view::npos;
+         at = text.find(startWord, at + startWord.size())) {
+      starts.push_back(at);
+    }
+  }
+  std::vector<size_t> breaks;
+  breaks.reserve(starts.size() * 2);
+  auto nextStart = starts.begin();
+  if (!endWord.empty()) {
+    for (size_t at = text.find(endWord); at != std::string_view::npos;) {
+      const size_t after = at + endWord.size();
+      for (; nextStart != starts.end() && *nextStart <= at; ++nextStart) breaks.push_back(*nextStart);
+      if (nextStart != starts.end() && *nextStart < after) {
+        at = text.find(endWord, at + 1);
+        continue;
+      }
+      breaks.push_back(after);
+      at = text.find(endWord, after);
+    }
+  }
+  breaks.insert(breaks.end(), nextStart, starts.end());
+  return breaks;
+}
+
+// As a list of lines takes a text with a line break at each position: a break at the very end
+// opens no further line, and an empty text has no line at all.
+std::vector<std::string> LinesBetween(std::string_view text, const std::vector<size_t>& breaks) {
+  std::vector<std::string> lines;
+  lines.reserve(breaks.size() + 1);
+  size_t begin = 0;
+  for (size_t at : breaks) {
+    lines.emplace_back(text.substr(begin, at - begin));
+    begin = at;
+  }
+  if (begin < text.size()) lines.emplace_back(text.substr(begin));
+  return lines;
+}
+
+// The two replace passes as they stand, then the cut at CR LF.
+std::vector<std::string> LinesByReplacing(std::string_view text, std::string_view startWord, std::string_view endWord) {
+  std::string broken = ReplaceAll(text, startWord, std::string("\r\n").append(startWord));
+  broken = ReplaceAll(broken, endWord, std::string(endWord).append("\r\n"));
+  std::vector<std::string> lines;
+  std::string_view rest = broken;
   while (!rest.empty()) {
     size_t lineEnd = rest.find("\r\n");
     if (lineEnd == std::string_view::npos) {
-      result.PageLines.emplace_back(rest);
+      lines.emplace_back(rest);
       break;
     }
-    result.PageLines.emplace_back(rest.substr(0, lineEnd));
+    lines.emplace_back(rest.substr(0, lineEnd));
     rest.remove_prefix(lineEnd + 2);
   }
+  return lines;
+}
+
+}  // namespace
+
+SplitPageResult SplitPage(std::string_view decodedPage, std::string_view startWord, std::string_view endWord) {
+  // CR and LF removed in one pass: a page may be megabytes, and every pass is a copy of it.
+  std::string text;
+  text.reserve(decodedPage.size());
+  for (size_t pos = 0; pos < decodedPage.size();) {
+    const size_t lineBreak = std::min(decodedPage.find_first_of("\r\n", pos), decodedPage.size());
+    text.append(decodedPage, pos, lineBreak - pos);
+    pos = lineBreak + 1;
+  }
+
+  SplitPageResult result;
+  result.PageLines = endWord.find_first_of("\r\n") == std::string_view::npos
+                         ? LinesBetween(text, BreakPositions(text, startWord, endWord))
+                         : LinesByReplacing(text, startWord, endWord);
   if (startWord.empty()) return result;
   for (const std::string& line : result.PageLines) {
-    if (line.starts_with(startWord)) result.SpotLines.push_back(line);
+    if (!line.starts_with(startWord)) continue;
+    if (line.size() > kSpotLineByteLimit) {
+      ++result.skippedSpotLines;
+      continue;
+    }
+    result.SpotLines.push_back(line);
   }
   return result;
 }

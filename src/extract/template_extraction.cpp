@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/text_utils.h"
+
 namespace tarnwick {
 
 namespace {
@@ -76,9 +78,14 @@ SpotFields ExtractSlots(std::string_view spotLine, const std::vector<ExtractionR
       valueStart += next + rule.prefix.size();
     }
     std::string& slot = fields.Slot(rule.slot);
-    if (!slot.empty()) slot.push_back(' ');
+    size_t room = kSlotCharacterLimit - std::min(CharacterCount(slot), kSlotCharacterLimit);
+    if (!slot.empty()) {
+      if (room == 0) continue;
+      slot.push_back(' ');
+      --room;
+    }
     // The prefix may overlap the suffix ("<a>" before "a>"); the value is then empty.
-    if (valueStart < suffixPos) slot.append(spotLine.substr(valueStart, suffixPos - valueStart));
+    if (valueStart < suffixPos) slot.append(LeftCharacters(spotLine.substr(valueStart, suffixPos - valueStart), room));
   }
   return fields;
 }

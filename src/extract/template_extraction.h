@@ -8,6 +8,7 @@
 //   spot line      "<tr><td>JA1ABC</td><td>7025.0</td></tr>"
 //   slot 4         "JA1ABC"
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,11 @@
 namespace tarnwick {
 
 inline constexpr int kSlotCount = 20;
+
+// A slot holds at most this many characters; the rest of a longer value is cut off. A field of a
+// spot is a word or a short comment, and a slot of megabytes would be carried into every
+// notification text, log line, view, mail and telnet reply of the spot.
+inline constexpr size_t kSlotCharacterLimit = 4000;
 
 // The twenty slot texts of one spot, all empty before its extraction.
 struct SpotFields {
@@ -56,7 +62,8 @@ std::vector<ExtractionRule> ParseExtractionTemplate(const std::vector<std::strin
 
 // Fills the slots from one spot line. Two rules for the same slot give both values joined by
 // one space, in template order. A rule whose prefix is missing, or whose suffix first occurs
-// before its prefix, leaves the slot as it is.
+// before its prefix, leaves the slot as it is. A slot stops at kSlotCharacterLimit characters
+// (the joining space counts), never inside a character.
 SpotFields ExtractSlots(std::string_view spotLine, const std::vector<ExtractionRule>& rules);
 
 // Once the date is known, an empty time, call, frequency, mode, code or QTH slot is shown as

@@ -1,21 +1,33 @@
 #pragma once
 // What the fetch tests share: waiting in the event loop, one fetch made as the patrol cycle
-// makes it, and a real HTTP/1.1 server on 127.0.0.1 served by the test's own event loop:
+// makes it, ports that refuse or never answer, a TLS server with a certificate the system does
+// not trust, and a real HTTP/1.1 server on 127.0.0.1 served by the test's own event loop:
 // the worker fetches on its own thread, so the test thread is free to answer while it waits.
 // Each path has a behaviour: answer, stay silent, trickle a byte at a time, or hold the answer
 // until the test releases it. Every connection it accepts ends with the server.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QEventLoop>
+#include <QFile>
 #include <QHostAddress>
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "acquire/fetch_worker.h"
@@ -40,6 +52,7 @@ struct Outcome {
   bool finished = false;
   int status = 0;
   std::string response;
+  FetchOutcome fetch;
 };
 
 // One fetch as the patrol cycle makes it: start it, go back to the event loop, continue on
@@ -53,6 +66,7 @@ inline Outcome Fetch(TMyThread1& worker, const std::string& url) {
   QObject::disconnect(connection);
   outcome.status = worker.Status();
   outcome.response = worker.Response();
+  outcome.fetch = worker.Outcome();
   return outcome;
 }
 
@@ -68,6 +82,65 @@ inline QByteArray HttpResponse(int code, const QByteArray& body, const QByteArra
 
 inline QByteArray Redirect(const QByteArray& location) {
   return HttpResponse(302, "moved", "Location: " + location + "\r\n");
+}
+
+// A port of 127.0.0.1 held for the test. Refusing: bound but not listening, so a connection
+// attempt is refused at once. Unanswered: listening with a full queue, so the kernel drops the
+// attempt and the client waits (Linux queues backlog + 1 connections; one is queued here).
+class HeldPort {
+ public:
+  enum class Kind { Refusing, Unanswered };
+  explicit HeldPort(Kind kind = Kind::Refusing) {
+    socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(socket_, generic, length) != 0 || getsockname(socket_, generic, &length) != 0) {
+      throw std::runtime_error("cannot bind a port");
+    }
+    port_ = ntohs(address.sin_port);
+    if (kind == Kind::Unanswered) {
+      filler_ = socket(AF_INET, SOCK_STREAM, 0);
+      if (listen(socket_, 0) != 0 || connect(filler_, generic, length) != 0) {
+        throw std::runtime_error("cannot fill the queue");
+      }
+    }
+  }
+  ~HeldPort() {
+    if (filler_ >= 0) close(filler_);
+    close(socket_);
+  }
+  HeldPort(const HeldPort&) = delete;
+  HeldPort& operator=(const HeldPort&) = delete;
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  int socket_ = -1;
+  int filler_ = -1;
+  int port_ = 0;
+};
+
+// The fixture certificate for 127.0.0.1, which the system does not trust; a client that names it
+// as its certificate authority does.
+inline const std::string kFixtureCertificate = TARNWICK_FIXTURES_DIR "/acquire/localhost-cert.pem";
+
+// A TLS server presenting the fixture certificate, for LocalHttpServer. Needs a TLS backend in Qt
+// (QSslSocket::supportsSsl()).
+inline std::unique_ptr<QTcpServer> TlsServerWithFixtureCertificate() {
+  const QList<QSslCertificate> certificates = QSslCertificate::fromPath(QString::fromStdString(kFixtureCertificate));
+  QFile keyFile(QStringLiteral(TARNWICK_FIXTURES_DIR "/acquire/localhost-key.pem"));
+  if (certificates.size() != 1 || !keyFile.open(QIODevice::ReadOnly)) {
+    throw std::runtime_error("the fixture certificate cannot be read");
+  }
+  QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+  configuration.setLocalCertificate(certificates.front());
+  configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
+  configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+  auto server = std::make_unique<QSslServer>();
+  server->setSslConfiguration(configuration);
+  return server;
 }
 
 class LocalHttpServer {

@@ -1,14 +1,5 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <QFile>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslServer>
 #include <QSslSocket>
 #include <future>
 #include <stdexcept>
@@ -22,50 +13,13 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::Fetch;
+using test::HeldPort;
 using test::HttpResponse;
 using test::LocalHttpServer;
 using test::Outcome;
 using test::Redirect;
 using test::WaitUntil;
 using Behaviour = LocalHttpServer::Behaviour;
-
-// A port of 127.0.0.1 held for the test. Refusing: bound but not listening, so a connection
-// attempt is refused at once. Unanswered: listening with a full queue, so the kernel drops the
-// attempt and the client waits (Linux queues backlog + 1 connections; one is queued here).
-class HeldPort {
- public:
-  enum class Kind { Refusing, Unanswered };
-  explicit HeldPort(Kind kind) {
-    socket_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(socket_, generic, length) != 0 || getsockname(socket_, generic, &length) != 0) {
-      throw std::runtime_error("cannot bind a port");
-    }
-    port_ = ntohs(address.sin_port);
-    if (kind == Kind::Unanswered) {
-      filler_ = socket(AF_INET, SOCK_STREAM, 0);
-      if (listen(socket_, 0) != 0 || connect(filler_, generic, length) != 0) {
-        throw std::runtime_error("cannot fill the queue");
-      }
-    }
-  }
-  ~HeldPort() {
-    if (filler_ >= 0) close(filler_);
-    close(socket_);
-  }
-  HeldPort(const HeldPort&) = delete;
-  HeldPort& operator=(const HeldPort&) = delete;
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
- private:
-  int socket_ = -1;
-  int filler_ = -1;
-  int port_ = 0;
-};
 
 class FetchWorkerTest : public ::testing::Test {
  protected:
@@ -89,15 +43,19 @@ TEST_F(FetchWorkerTest, HandsOverWhatTheServerSentAsPageText) {
     QByteArray path;
     QByteArray reply;
     std::string text;
+    int httpStatus = 200;
   };
   const Case cases[] = {
       {"/page", {}, kPageText},
-      {"/missing", HttpResponse(404, "<h1>Not Found</h1>"), "<h1>Not Found</h1>"},
-      {"/broken", HttpResponse(500, "<h1>Internal Server Error</h1>\r\n"), "<h1>Internal Server Error</h1>\r\n"},
+      {"/missing", HttpResponse(404, "<h1>Not Found</h1>"), "<h1>Not Found</h1>", 404},
+      {"/broken", HttpResponse(500, "<h1>Internal Server Error</h1>\r\n"), "<h1>Internal Server Error</h1>\r\n", 500},
       {"/bom", HttpResponse(200, "\xEF\xBB\xBF<p>JA1ABC\n7,012.0</p>\n"), kPageText},
       {"/japanese", HttpResponse(200, "<td>東京都練馬区</td>\r<td>ﾀﾞｲﾎﾟｰﾙ ～ 😀</td>"),
        "<td>東京都練馬区</td>\r\n<td>ﾀﾞｲﾎﾟｰﾙ ～ ?</td>"},
       {"/invalid", HttpResponse(200, "JA1ABC \xE3\x81 7,012.0\xFF"), "JA1ABC ? 7,012.0?"},
+      // Terminal controls of a page never reach the log, the mail or the telnet client.
+      {"/controls", HttpResponse(200, QByteArray("<td>JA1ABC\x1B[2J\x1B]0;x\x07\0\x08\x7F\tCW</td>\n", 32)),
+       "<td>JA1ABC[2J]0;x\tCW</td>\r\n"},
       {"/close-delimited", HttpResponse(200, "<p>to the end</p>", {}, false), "<p>to the end</p>"},
       {"/full", HttpResponse(200, fullBody), fullBody.toStdString()},
       {"/moved", Redirect("/page"), kPageText},
@@ -114,6 +72,8 @@ TEST_F(FetchWorkerTest, HandsOverWhatTheServerSentAsPageText) {
     ASSERT_TRUE(outcome.finished);
     EXPECT_EQ(outcome.status, TMyThread1::kStatusAnswered);
     EXPECT_EQ(outcome.response, c.text);
+    EXPECT_TRUE(outcome.fetch.Answered());
+    EXPECT_EQ(outcome.fetch.httpStatus, c.httpStatus);
     EXPECT_FALSE(worker.IsBusy());
     EXPECT_FALSE(worker.IsRequested());
   }
@@ -141,21 +101,26 @@ TEST_F(FetchWorkerTest, FailedFetchIsAnEmptyPageAndTheNextOneIsServed) {
     const char* name;
     std::string url;
     FetchOptions options;
+    FetchFailure failure;
   };
+  const auto limited = with([](auto& o) { o.maxBodyBytes = 4096; });
   const Case cases[] = {
-      {"nobody listens", refusing.Url("/page"), defaults},
-      {"empty URL", "", defaults},
-      {"not a URL", "JA1ABC 7,012.0", defaults},
-      {"another scheme", server.Url("/page", "ftp"), defaults},
-      {"a local file", "file:///etc/hostname", defaults},
-      {"redirect to another scheme", server.Url("/to-ftp"), defaults},
-      {"redirect to a local file", server.Url("/to-file"), defaults},
-      {"redirect loop", server.Url("/loop"), defaults},
-      {"declared body over the limit", server.Url("/declared-too-big"), with([](auto& o) { o.maxBodyBytes = 4096; })},
-      {"streamed body over the limit", server.Url("/streamed-too-big"), with([](auto& o) { o.maxBodyBytes = 4096; })},
-      {"no connection", unanswered.Url("/page"), with([](auto& o) { o.connectTimeout = 300ms; })},
-      {"server never answers", server.Url("/silent"), with([](auto& o) { o.responseTimeout = 300ms; })},
-      {"server trickles", server.Url("/trickle"), with([](auto& o) { o.totalTimeout = 500ms; })},
+      {"nobody listens", refusing.Url("/page"), defaults, FetchFailure::ConnectionRefused},
+      {"empty URL", "", defaults, FetchFailure::AddressRefused},
+      {"not a URL", "JA1ABC 7,012.0", defaults, FetchFailure::AddressRefused},
+      {"another scheme", server.Url("/page", "ftp"), defaults, FetchFailure::AddressRefused},
+      {"a local file", "file:///etc/hostname", defaults, FetchFailure::AddressRefused},
+      {"redirect to another scheme", server.Url("/to-ftp"), defaults, FetchFailure::AddressRefused},
+      {"redirect to a local file", server.Url("/to-file"), defaults, FetchFailure::AddressRefused},
+      {"redirect loop", server.Url("/loop"), defaults, FetchFailure::TooManyRedirects},
+      {"declared body over the limit", server.Url("/declared-too-big"), limited, FetchFailure::PageTooLarge},
+      {"streamed body over the limit", server.Url("/streamed-too-big"), limited, FetchFailure::PageTooLarge},
+      {"no connection", unanswered.Url("/page"), with([](auto& o) { o.connectTimeout = 300ms; }),
+       FetchFailure::TimedOut},
+      {"server never answers", server.Url("/silent"), with([](auto& o) { o.responseTimeout = 300ms; }),
+       FetchFailure::TimedOut},
+      {"server trickles", server.Url("/trickle"), with([](auto& o) { o.totalTimeout = 500ms; }),
+       FetchFailure::TimedOut},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,6 +132,7 @@ TEST_F(FetchWorkerTest, FailedFetchIsAnEmptyPageAndTheNextOneIsServed) {
     ASSERT_TRUE(failed.finished);
     EXPECT_EQ(failed.status, TMyThread1::kStatusFailed);
     EXPECT_EQ(failed.response, "");
+    EXPECT_EQ(failed.fetch.failure, c.failure) << failed.fetch.detail;
 
     const Outcome next = Fetch(worker, server.Url("/page"));
     ASSERT_TRUE(next.finished);
@@ -274,18 +240,7 @@ TEST_F(FetchWorkerTest, RequestLeftOpenAtTerminateEndsAsAFailedFetch) {
 
 TEST_F(FetchWorkerTest, HttpsRefusesACertificateTheSystemDoesNotTrust) {
   if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "Qt has no TLS backend for the test server";
-  const QString fixtures = QStringLiteral(TARNWICK_FIXTURES_DIR "/acquire/");
-  const QList<QSslCertificate> certificates = QSslCertificate::fromPath(fixtures + "localhost-cert.pem");
-  QFile keyFile(fixtures + "localhost-key.pem");
-  ASSERT_EQ(certificates.size(), 1);
-  ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
-  QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-  configuration.setLocalCertificate(certificates.front());
-  configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
-  configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-  auto tlsServer = std::make_unique<QSslServer>();
-  tlsServer->setSslConfiguration(configuration);
-  LocalHttpServer secure(std::move(tlsServer));
+  LocalHttpServer secure(test::TlsServerWithFixtureCertificate());
   ASSERT_TRUE(secure.IsListening());
   secure.Answer("/page", HttpResponse(200, "<p>secure page</p>"));
 
@@ -294,11 +249,12 @@ TEST_F(FetchWorkerTest, HttpsRefusesACertificateTheSystemDoesNotTrust) {
   ASSERT_TRUE(refused.finished);
   EXPECT_EQ(refused.status, TMyThread1::kStatusFailed);
   EXPECT_EQ(refused.response, "");
+  EXPECT_EQ(refused.fetch.failure, FetchFailure::CertificateRefused) << refused.fetch.detail;
   EXPECT_TRUE(secure.Requests().isEmpty());
 
   // The same server with its certificate trusted: the refusal above was the certificate check.
   FetchOptions trusting;
-  trusting.certificateAuthorityFile = (fixtures + "localhost-cert.pem").toStdString();
+  trusting.certificateAuthorityFile = test::kFixtureCertificate;
   TMyThread1 trusted(trusting);
   const Outcome accepted = Fetch(trusted, secure.Url("/page", "https"));
   EXPECT_EQ(accepted.status, TMyThread1::kStatusAnswered);

@@ -8,6 +8,8 @@
 namespace tarnwick {
 namespace {
 
+using namespace std::string_literals;
+
 struct DecodeCase {
   const char* name;
   std::string body;
@@ -16,6 +18,12 @@ struct DecodeCase {
 
 void PrintTo(const DecodeCase& c, std::ostream* out) {
   *out << c.name;
+}
+
+std::string RepeatedJapanese(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += i % 7 == 0 ? "\r\n" : "東京～ｶﾞ";
+  return text;
 }
 
 class DecodePageBodyTest : public ::testing::TestWithParam<DecodeCase> {};
@@ -55,7 +63,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "a??b"},
         DecodeCase{"OverlongSlash", "\xC0\xAF", "??"}, DecodeCase{"EncodedSurrogate", "\xED\xA0\x80", "???"},
         DecodeCase{"BeyondUnicode", "\xF4\x90\x80\x80", "????"}, DecodeCase{"CutOffAtTheEnd", "ok\xF0\x9F\x98", "ok?"},
-        DecodeCase{"ShiftJisBodyIsNotDecodedAsShiftJis", "\x93\x8C\x8B\x9E", "????"}),
+        DecodeCase{"ShiftJisBodyIsNotDecodedAsShiftJis", "\x93\x8C\x8B\x9E", "????"},
+        // Controls would reach the log, the mail and the telnet client: a terminal clears its
+        // screen, takes a new title, beeps or backs over the text before.
+        DecodeCase{"TerminalSequencesLoseTheirEscape",
+                   "JA1ABC\x1B[2J\x1B]0;owned\x07 CW\x1B"
+                   "c",
+                   "JA1ABC[2J]0;owned CWc"},
+        DecodeCase{"NulBellBackspaceAndDeleteDropped",
+                   "a\0b\x07"
+                   "c\x08"
+                   "d\x7F"
+                   "e"s,
+                   "abcde"},
+        DecodeCase{"EveryC0ControlButTabCrLfDropped",
+                   "<"s + std::string("\0\x01\x02\x03\x04\x05\x06\x07\x08\t\n\x0B\x0C\r\x0E\x0F", 16) +
+                       "\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F\x7F>",
+                   "<\t\r\n\r\n>"},
+        DecodeCase{"TabKept", "<td>\tJA1ABC\t</td>", "<td>\tJA1ABC\t</td>"},
+        // CP932 holds no C1 control, so the single-byte CSI of a UTF-8 terminal becomes "?".
+        DecodeCase{"C1ControlsBecomeQuestionMarks",
+                   "a\xC2\x9B"
+                   "2Jb\xC2\x85",
+                   "a?2Jb?"},
+        // The text goes through CP932 piece by piece; no character is cut where pieces meet.
+        DecodeCase{"LongPageKeepsEveryCharacter", std::string(70'000, 'x') + RepeatedJapanese(30'000),
+                   std::string(70'000, 'x') + RepeatedJapanese(30'000)}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QSslSocket>
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "acquire/fetch_test_support.h"
 #include "acquire/fetch_worker.h"
@@ -208,6 +212,65 @@ TEST_F(PatrolCycle, APatrolRaisesOneSetOfAlertsForAllItsCycles) {
   EXPECT_EQ(runner.NewLineCount(), 4);
   EXPECT_EQ(window.events, (std::vector<std::string>{"off1", "pass1", "on1", "off2", "pass2", "on2", "off3", "pass3",
                                                      "on3", "on1", "on2", "on3"}));
+}
+
+TEST_F(PatrolCycle, AnAddressPastedWithBlanksAroundItIsFetched) {
+  window.urls[0] = " \t" + server.Url("/cw7") + "  ";
+  ASSERT_TRUE(RunCycle(1));
+  EXPECT_EQ(server.RequestCount("/cw7"), 1);
+  EXPECT_EQ(window.log.size(), 3u);
+}
+
+TEST_F(PatrolCycle, EachCycleReportsHowItsFetchEnded) {
+  server.SetRoute("/silent", {LocalHttpServer::Behaviour::Silent, {}});
+  const QByteArray hugeName(70'000, 'x');
+  server.Answer("/hostile",
+                Page({Spot("JA1AAA", "7,010.0", "CW", "新宿区"), Spot("JA9ZZZ", "7,001.0", "CW", hugeName.constData()),
+                      Spot("JA2BBB", "7,020.0", "CW", "名古屋市")}));
+  const test::HeldPort refusing;
+  std::unique_ptr<LocalHttpServer> secure;
+  if (QSslSocket::supportsSsl()) secure = std::make_unique<LocalHttpServer>(test::TlsServerWithFixtureCertificate());
+
+  FetchOptions impatient;
+  impatient.responseTimeout = std::chrono::milliseconds(300);
+  TMyThread1 impatientWorker(impatient);
+  PatrolRunner impatientRunner(window, impatientWorker);
+  std::vector<std::pair<int, CycleReport>> reports;
+  QObject::connect(&impatientRunner, &PatrolRunner::cycleReported,
+                   [&](int n, const CycleReport& report) { reports.emplace_back(n, report); });
+
+  struct Case {
+    const char* name;
+    std::string url;
+    std::string text;              // after the time
+    bool wordedByLibcurl = false;  // the text is followed by libcurl's own explanation
+  };
+  std::vector<Case> cases = {
+      {"a page with spots", server.Url("/cw7"), "OK, 4 spots"},
+      {"a page without the start word", server.Url("/empty"), "0 spots: start word not found"},
+      {"an error page", server.Url("/gone"), "HTTP 404"},
+      {"a silent server", server.Url("/silent"), "time-out: server silent for 300 ms"},
+      {"a refused port", refusing.Url("/cw7"), "connection refused"},
+      {"a spot line over 64 KB", server.Url("/hostile"), "OK, 2 spots, 1 skipped (longer than 64 KB)"},
+  };
+  if (secure) {
+    cases.push_back({"an untrusted certificate", secure->Url("/cw7", "https"),
+                     "TLS certificate refused: SSL certificate problem: ", true});
+  }
+  const std::tm midnight{};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.urls[2] = c.url;
+    bool done = false;
+    impatientRunner.RequestCycle(3, [&] { done = true; });
+    ASSERT_TRUE(WaitUntil([&] { return done; }));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].first, 3);
+    std::string text = CycleReportText(reports[0].second, midnight);
+    if (c.wordedByLibcurl) text.resize(std::min(text.size(), 9 + c.text.size()));
+    EXPECT_EQ(text, "00:00:00 " + c.text);
+    reports.clear();
+  }
 }
 
 // A logbook that has never seen JA1AAA for list 1 nor JA8EEE for list 2.

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -144,6 +145,33 @@ TEST_F(MainWindowPatrol, ACycleMailsItsNewLinesToTheSmtpServer) {
   EXPECT_TRUE(data.contains("JA1AAA") && data.contains("JA3CCC") && data.contains("JA4DDD"));
   EXPECT_FALSE(data.contains("JA2BBB"));
   EXPECT_TRUE(WaitUntil([&] { return !window.app->Mail().Sending(); }));
+}
+
+TEST_F(MainWindowPatrol, ACheckShowsItsOutcomeInTheButtonTooltipAndTheStatusField) {
+  const test::HeldPort refusing;
+  QPushButton* button = Find<QPushButton>("btnChkUrl1");
+  QLineEdit* status = Edit("edtStatus");
+  const QString hint = button->toolTip();
+  Edit("edtURL1")->setText(QString::fromStdString(refusing.Url("/page")));
+  button->click();
+  ASSERT_TRUE(WaitUntil([&] { return button->isEnabled(); }));
+  // "手動実行 ( 巡回と通知 )" then the local time and the reason.
+  const QRegularExpression refused(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d connection refused$"));
+  QStringList tip = button->toolTip().split(QLatin1Char('\n'));
+  ASSERT_EQ(tip.size(), 2) << button->toolTip().toStdString();
+  EXPECT_EQ(tip[0], hint);
+  EXPECT_TRUE(refused.match(tip[1]).hasMatch()) << tip[1].toStdString();
+  EXPECT_EQ(status->text(), QStringLiteral("URL1 ") + tip[1]);
+  EXPECT_EQ(Find<QPushButton>("btnChkUrl2")->toolTip(), hint);
+
+  // The next result replaces the last one.
+  Edit("edtURL1")->setText(QString::fromStdString(server.Url("/page")));
+  button->click();
+  ASSERT_TRUE(WaitUntil([&] { return button->isEnabled(); }));
+  tip = button->toolTip().split(QLatin1Char('\n'));
+  ASSERT_EQ(tip.size(), 2);
+  EXPECT_TRUE(tip[1].endsWith(QStringLiteral(" OK, 4 spots"))) << tip[1].toStdString();
+  EXPECT_EQ(status->text(), QStringLiteral("URL1 ") + tip[1]);
 }
 
 TEST_F(MainWindowPatrol, ClosingDuringAFetchCancelsIt) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "extract/default_templates.h"
@@ -73,6 +74,37 @@ TEST(ExtractSlots, LongSpotLines) {
   EXPECT_EQ(Extract({"<td>$#04</td>"}, cells + "JA1ABC</td>").Slot(4), "JA1ABC");
   // A spot line without its closing tag, several megabytes long.
   EXPECT_EQ(Extract({"<td>$#04</td>"}, "<td>" + std::string(5'000'000, 'x')).Slot(4), "");
+}
+
+std::string Repeated(std::string_view piece, size_t times) {
+  std::string text;
+  for (size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+TEST(ExtractSlots, ASlotIsCutAt4000Characters) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> templateLines;
+    std::string spotLine;
+    std::string slot10;
+  };
+  const std::string japanese = Repeated("東ｶ", 3000);  // 6,000 characters of 3 bytes each
+  const std::string ascii = std::string(3999, 'a');
+  const Case cases[] = {
+      {"cut by characters, not bytes", {"<c>$#10</c>"}, "<c>" + japanese + "</c>", Repeated("東ｶ", 2000)},
+      {"a value of exactly the limit stays whole", {"<c>$#10</c>"}, "<c>" + ascii + "b</c>", ascii + "b"},
+      {"the joining space counts", {"<c>$#10</c>", "<d>$#10</d>"}, "<c>" + ascii + "</c><d>JA1ABC</d>", ascii + " "},
+      {"a full slot takes neither space nor value",
+       {"<c>$#10</c>", "<d>$#10</d>"},
+       "<c>" + ascii + "bc</c><d>JA1ABC</d>",
+       ascii + "b"},
+      {"a second value is cut to what is left",
+       {"<c>$#10</c>", "<d>$#10</d>"},
+       "<c>" + std::string(3990, 'a') + "</c><d>" + japanese + "</d>",
+       std::string(3990, 'a') + " " + Repeated("東ｶ", 4) + "東"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Extract(c.templateLines, c.spotLine).Slot(10), c.slot10) << c.name;
 }
 
 TEST(ApplyQuestionMarks, SwitchesOnAtTheDateSlot) {
