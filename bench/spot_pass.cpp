@@ -49,8 +49,12 @@ const SpotPassInput& Workload(int lists) {
   return workloads.emplace(lists, std::move(input)).first->second;
 }
 
+// The pass as the program runs it: with the lists' index that is kept between passes.
 void BM_SpotPass(benchmark::State& state) {
-  const SpotPassInput& input = Workload(static_cast<int>(state.range(0)));
+  SpotPassInput input = Workload(static_cast<int>(state.range(0)));
+  tarnwick::UnworkedListMatcher index;
+  for (const auto& list : input.lists) index.AddList(list);
+  input.listIndex = &index;
   size_t logged = 0;
   for (auto _ : state) {
     tarnwick::SpotPassResult result = tarnwick::ProcessSpotLines(input);

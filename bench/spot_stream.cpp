@@ -10,6 +10,7 @@
 #include "bench/bench_workload.h"
 #include "extract/page_split.h"
 #include "extract/spot_pass.h"
+#include "extract/unworked_lists.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ void BM_SpotStream(benchmark::State& state) {
   const std::vector<std::string> spots =
       tarnwick::SplitPage(tarnwick::DecodeEntities(page), "<LineStart>", "</LineEnd>").SpotLines;
   input.lists[0] = StreamList(random, static_cast<int>(state.range(0)));
+  // The index is kept with the lists, as the program keeps it, and built outside the timed loop.
+  tarnwick::UnworkedListMatcher index;
+  for (const auto& list : input.lists) index.AddList(list);
+  input.listIndex = &index;
   size_t logged = 0;
   for (auto _ : state) {
     for (const std::string& spot : spots) {

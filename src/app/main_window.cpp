@@ -161,7 +161,10 @@ void TForm1::ConnectHandlers() {
   connect(ui_->btnChkMail, &QPushButton::clicked, this, &TForm1::btnChkMailClick);
 
   for (int list = 1; list <= 3; ++list) {
-    connect(ListMemo(list), &QPlainTextEdit::textChanged, this, [this, list] { UpdateListCounter(list); });
+    connect(ListMemo(list), &QPlainTextEdit::textChanged, this, [this, list] {
+      ++listRevisions_[static_cast<size_t>(list - 1)];
+      UpdateListCounter(list);
+    });
     ListMemo(list)->installEventFilter(this);
   }
   for (int marker = 0; marker <= 3; ++marker) MarkerLabel(marker)->installEventFilter(this);

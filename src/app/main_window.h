@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -77,7 +78,8 @@ class TForm1 : public QMainWindow {
   // "<path> に書き込めません" and returns false.
   bool SaveSettings();
   // The store's controls reader: the settings this window's controls show, and the log (after
-  // taking in the user's own edits of Memo_Log).
+  // taking in the user's own edits of Memo_Log). The store's running value is its one target: a
+  // list is copied into it only when the list changed since the last copy.
   void ControlsToSettings(Settings& settings);
 
   const QString& CaptionBase() const { return captionBase_; }
@@ -102,6 +104,9 @@ class TForm1 : public QMainWindow {
   QString Url(int url) const;                       // edtURL1..edtURL3
   bool ListEnabledForUrl(int list, int url) const;  // chkList<list>Url<url>
   QString ListText(int list) const;                 // Memo_List1..Memo_List3, lines joined by "\n"
+  // Counts the changes of a list memo: whoever keeps something built from a list (its index, its
+  // copy in the settings) rebuilds it only when this has moved on.
+  std::uint64_t ListRevision(int list) const { return listRevisions_.at(static_cast<size_t>(list - 1)); }
   void SetListText(int list, const QString& text);
   QString StartWord() const;  // edtSepStart
   QString EndWord() const;    // edtSepEnd
@@ -133,7 +138,7 @@ class TForm1 : public QMainWindow {
   bool MarkerIsRed(int marker) const;
   // Every TAB of the three lists becomes one space and every character what CP932 makes of it
   // ("〜" becomes "～"), edited in place so that caret, selection, scroll position and undo
-  // history stay. Run when a list is left and before every cycle.
+  // history stay. Run when a list is left and before every cycle, on the lists changed since.
   void NormalizeLists();
 
   // Hands a web address to the user's browser (QDesktopServices); false when no browser took it.
@@ -259,6 +264,10 @@ class TForm1 : public QMainWindow {
   bool showingLog_ = false;
   // Memo_Log was edited since it last showed the spot log.
   bool logEdited_ = false;
+  std::array<std::uint64_t, 3> listRevisions_ = {1, 1, 1};
+  // The revisions last normalised and last copied into the settings.
+  std::array<std::uint64_t, 3> normalizedRevisions_ = {};
+  std::array<std::uint64_t, 3> copiedRevisions_ = {};
   QTimer* timer1_ = nullptr;
   QMenu* popupMenu1_ = nullptr;
   // The memo the pop-up menu was opened over; the menu's actions work on it.

@@ -70,9 +70,14 @@ std::vector<CharacterEdit> ListTextEdits(const QString& text) {
 // places (one character becomes one), and the view does not jump.
 void TForm1::NormalizeLists() {
   for (int list = 1; list <= 3; ++list) {
+    const size_t k = static_cast<size_t>(list - 1);
+    if (normalizedRevisions_[k] == listRevisions_[k]) continue;
     QPlainTextEdit* memo = ListMemo(list);
     const std::vector<CharacterEdit> edits = ListTextEdits(memo->toPlainText());
-    if (edits.empty()) continue;
+    if (edits.empty()) {
+      normalizedRevisions_[k] = listRevisions_[k];
+      continue;
+    }
     const int vertical = memo->verticalScrollBar()->value();
     const int horizontal = memo->horizontalScrollBar()->value();
     QTextCursor edit(memo->document());
@@ -85,6 +90,7 @@ void TForm1::NormalizeLists() {
       shift += static_cast<int>(change.replacement.size()) - change.length;
     }
     edit.endEditBlock();
+    normalizedRevisions_[k] = listRevisions_[k];
     memo->verticalScrollBar()->setValue(vertical);
     memo->horizontalScrollBar()->setValue(horizontal);
   }

@@ -6,6 +6,7 @@
 #include "app/settings_store.h"
 #include "app/spot_pass_settings.h"
 #include "extract/spot_log_model.h"
+#include "text/text_utils.h"
 
 namespace tarnwick {
 
@@ -32,7 +33,14 @@ void MainWindowPatrolHost::NormalizeLists() { Window().NormalizeLists(); }
 // log with the user's own edits taken in.
 SpotPassInput MainWindowPatrolHost::SpotPassInputFor(int n) const {
   const Settings& settings = settings_.Synced();
-  return SpotPassInputFromSettings(settings, n, log_.Lines());
+  std::array<std::uint64_t, 3> revisions = {};
+  for (int list = 1; list <= 3; ++list) revisions[static_cast<size_t>(list - 1)] = Window().ListRevision(list);
+  if (revisions != indexedRevisions_) {
+    listIndex_ = UnworkedListMatcher();
+    for (const std::string& list : settings.lists) listIndex_.AddList(MemoLines(list));
+    indexedRevisions_ = revisions;
+  }
+  return SpotPassInputFromSettings(settings, n, log_.Lines(), &listIndex_);
 }
 
 void MainWindowPatrolHost::ApplySpotPass(const SpotPassResult& result) {

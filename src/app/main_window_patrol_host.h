@@ -3,7 +3,11 @@
 // (URLs, their patrol boxes, start and end words, the settings read at this sync point) and what
 // it does to them (check-URL buttons, the progress bar, TABs of the lists, markers, views), with
 // the log in the spot-log model. User-interface thread only.
+#include <array>
+#include <cstdint>
+
 #include "acquire/patrol_cycle.h"
+#include "extract/unworked_lists.h"
 
 namespace tarnwick {
 
@@ -36,6 +40,10 @@ class MainWindowPatrolHost final : public PatrolCycleHost {
   SettingsStore& settings_;
   SpotLogModel& log_;
   TForm1* window_ = nullptr;
+  // The index of the three lists, rebuilt only when a list changed (a list of 100,000 entries
+  // takes tens of milliseconds to index; a pass with the index, well under one).
+  mutable UnworkedListMatcher listIndex_;
+  mutable std::array<std::uint64_t, 3> indexedRevisions_ = {};
 };
 
 }  // namespace tarnwick

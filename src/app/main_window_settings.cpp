@@ -124,7 +124,12 @@ void TForm1::ControlsToSettings(Settings& s) {
   s.extractionTemplate = StoredTextFrom(ui_->Memo_pcre->toPlainText());
   for (int list = 1; list <= 3; ++list) {
     for (int url = 1; url <= 3; ++url) s.listUrl[list - 1][url - 1] = ListUrlBox(list, url)->isChecked();
-    s.lists[list - 1] = StoredTextFrom(ListMemo(list)->toPlainText());
+    // A long list is copied only when it changed: this runs before every cycle.
+    const size_t k = static_cast<size_t>(list - 1);
+    if (copiedRevisions_[k] != listRevisions_[k]) {
+      s.lists[k] = StoredTextFrom(ListMemo(list)->toPlainText());
+      copiedRevisions_[k] = listRevisions_[k];
+    }
   }
   s.newAuto = ui_->CheckBox2->isChecked();
   s.fontItem = ItemOrDefault(ui_->ComboBox2, ui_->ComboBox2->currentIndex(), kDefaultFontItem);

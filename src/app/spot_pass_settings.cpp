@@ -2,7 +2,8 @@
 
 namespace tarnwick {
 
-SpotPassInput SpotPassInputFromSettings(const Settings& settings, int url, std::vector<std::string> log) {
+SpotPassInput SpotPassInputFromSettings(const Settings& settings, int url, std::vector<std::string> log,
+                                        UnworkedListMatcher* listIndex) {
   SpotPassInput input;
   input.url = url;
   input.extractionTemplate = MemoLines(settings.extractionTemplate);
@@ -11,10 +12,11 @@ SpotPassInput SpotPassInputFromSettings(const Settings& settings, int url, std::
   input.roles = {roles[kRoleDate], roles[kRoleTime], roles[kRoleCall], roles[kRoleFreq],
                  roles[kRoleMode], roles[kRoleCode], roles[kRoleQth],  roles[kRoleRmks]};
   for (size_t k = 0; k < 3; ++k) {
-    input.lists[k] = MemoLines(settings.lists[k]);
+    if (listIndex == nullptr) input.lists[k] = MemoLines(settings.lists[k]);
     input.listEnabled[k] = settings.listUrl[k];
     input.subjectSuffixes[k] = {settings.logbook[k].subj, settings.logbook[k].subjectText};
   }
+  input.listIndex = listIndex;
   input.log = std::move(log);
   return input;
 }

@@ -12,6 +12,9 @@
 
 namespace tarnwick {
 
-SpotPassInput SpotPassInputFromSettings(const Settings& settings, int url, std::vector<std::string> log);
+// With `listIndex` (the index of the three lists, kept up to date by the caller) the list texts
+// are not cut into lines again.
+SpotPassInput SpotPassInputFromSettings(const Settings& settings, int url, std::vector<std::string> log,
+                                        UnworkedListMatcher* listIndex = nullptr);
 
 }  // namespace tarnwick

@@ -29,13 +29,16 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
   // Without a marked slot no spot can be claimed, and without a list nothing asks for a spot.
   if (body.HasMarkedSlot() && std::any_of(takesPart.begin(), takesPart.end(), [](bool t) { return t; })) {
     // answerOf[k]: where list k's answer stands among the matcher's answers.
-    std::array<size_t, 3> answerOf = {};
-    UnworkedListMatcher matcher;
-    for (size_t k = 0, added = 0; k < 3; ++k) {
-      if (!takesPart[k]) continue;
-      matcher.AddList(input.lists[k]);
-      answerOf[k] = added++;
+    std::array<size_t, 3> answerOf = {0, 1, 2};
+    UnworkedListMatcher ownIndex;
+    if (input.listIndex == nullptr) {
+      for (size_t k = 0, added = 0; k < 3; ++k) {
+        if (!takesPart[k]) continue;
+        ownIndex.AddList(input.lists[k]);
+        answerOf[k] = added++;
+      }
     }
+    UnworkedListMatcher& matcher = input.listIndex != nullptr ? *input.listIndex : ownIndex;
     const std::vector<ExtractionRule> rules = ParseExtractionTemplate(input.extractionTemplate);
     DisplayLineSet logged;
     for (const std::string& line : input.log) logged.emplace(DisplayLineOf(line));

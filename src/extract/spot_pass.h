@@ -33,6 +33,9 @@ struct SpotPassInput {
   std::string bodyTemplate{kDefaultBodyTemplate};
   FieldRoles roles;
   std::array<UnworkedList, 3> lists;  // List1..List3
+  // The index of List1..List3 (added in this order), built once when a list changed and reused
+  // by every pass; when given, `lists` is not read. Without it the pass builds its own.
+  UnworkedListMatcher* listIndex = nullptr;
   ListUrlEnables listEnabled = {{{true, true, true}, {true, true, true}, {true, true, true}}};
   std::array<SubjectSuffix, 3> subjectSuffixes;
   std::vector<std::string> log;  // Memo_Log, top line first

@@ -19,6 +19,7 @@
 #include "acquire/patrol_cycle.h"
 #include "app/application_test_support.h"
 #include "app/main_window.h"
+#include "extract/spot_log_model.h"
 #include "notify/alert_dispatcher.h"
 #include "notify/smtp_sender.h"
 #include "notify/smtp_test_support.h"
@@ -172,6 +173,30 @@ TEST_F(MainWindowPatrol, ACheckShowsItsOutcomeInTheButtonTooltipAndTheStatusFiel
   ASSERT_EQ(tip.size(), 2);
   EXPECT_TRUE(tip[1].endsWith(QStringLiteral(" OK, 4 spots"))) << tip[1].toStdString();
   EXPECT_EQ(status->text(), QStringLiteral("URL1 ") + tip[1]);
+}
+
+// The lists' index is kept between cycles and follows every change of a list: typed, loaded, or
+// set by a telnet command.
+TEST_F(MainWindowPatrol, ACycleAfterAListChangedMatchesTheNewList) {
+  QPushButton* button = Find<QPushButton>("btnChkUrl1");
+  button->click();
+  ASSERT_TRUE(WaitUntil([&] { return !window.app->Runner().Busy(); }));
+  ASSERT_EQ(window->LogLines().size(), 3);  // the CW spots
+
+  window->SetListText(1, "ja2bbb ssb");
+  button->click();
+  ASSERT_TRUE(WaitUntil([&] { return !window.app->Runner().Busy(); }));
+  const QStringList log = window->LogLines();
+  ASSERT_EQ(log.size(), 4);
+  EXPECT_TRUE(log[0].contains("JA2BBB"));
+
+  // A list set back as it was, and a new tab typed in it, still match as typed.
+  window->SetListText(1, "ja4ddd\tcw");
+  window.app->Log().SetLines({});
+  button->click();
+  ASSERT_TRUE(WaitUntil([&] { return !window.app->Runner().Busy(); }));
+  EXPECT_EQ(window->LogLines().size(), 1);
+  EXPECT_EQ(window->ListText(1), "ja4ddd cw");
 }
 
 TEST_F(MainWindowPatrol, ClosingDuringAFetchCancelsIt) {

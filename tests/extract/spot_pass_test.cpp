@@ -193,6 +193,30 @@ TEST(ProcessSpotLines, UrlEnablesAndTheFirstQsoCheck) {
   EXPECT_EQ(BuildSubjectAddition({true, true, true}, {{{false, " a"}, {true, " b"}, {false, " c"}}}), " b");
 }
 
+// The index of all three lists, built once and reused, answers every pass as the pass's own index
+// of the lists that take part would: a list switched off for the URL claims nothing from it.
+TEST(ProcessSpotLines, APrebuiltListIndexGivesTheSameResults) {
+  SpotPassInput input = Pass({Spot(1, "JA1AAA"), Spot(2, "JR6BBB", "SSB"), Spot(3, "JA1CCC", "FT8")}, {"ja1 cw"});
+  input.lists[1] = {"jr6", "ja1"};
+  input.lists[2] = {"*ja1", "ft8"};
+  UnworkedListMatcher index;
+  for (const auto& list : input.lists) index.AddList(list);
+  for (int url = 1; url <= 3; ++url) {
+    for (bool list2On : {true, false}) {
+      SCOPED_TRACE(std::to_string(url) + (list2On ? " with list 2" : " without list 2"));
+      input.url = url;
+      input.listEnabled[1][static_cast<size_t>(url - 1)] = list2On;
+      input.listIndex = nullptr;
+      const SpotPassResult own = ProcessSpotLines(input);
+      input.listIndex = &index;
+      const SpotPassResult shared = ProcessSpotLines(input);
+      EXPECT_EQ(shared.newLogLines, own.newLogLines);
+      EXPECT_EQ(shared.markers.lists, own.markers.lists);
+      EXPECT_FALSE(own.newLogLines.empty());
+    }
+  }
+}
+
 TEST(ProcessSpotLines, NothingIsLoggedOrAskedWithoutAMarkedSlotOrAList) {
   SpotPassInput input = Pass({Spot(1, "JA1AAA")}, {"ja1"});
   input.bodyTemplate = "$#01 $#04 \\r\\n";
