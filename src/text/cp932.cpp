@@ -48,6 +48,31 @@ std::string ThroughCp932(std::string_view utf8) {
   return Cp932ToUtf8(Utf8ToCp932(utf8));
 }
 
+char32_t ThroughCp932(char32_t codePoint) {
+  if (codePoint < 0x80) return codePoint;
+  if (codePoint > 0xFFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return U'?';
+  // Every BMP character is asked of the platform once, then kept: 128 KB for a page decoding
+  // that needs no conversion call per character.
+  static std::array<char16_t, 0x10000> through{};
+  static std::once_flag once;
+  std::call_once(once, [] {
+    std::string utf8;
+    for (char32_t cp = 0; cp <= 0xFFFF; ++cp) {
+      if (cp < 0x80 || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        through[cp] = static_cast<char16_t>(cp < 0x80 ? cp : U'?');
+        continue;
+      }
+      utf8.clear();
+      AppendUtf8(utf8, cp);
+      const std::string back = ThroughCp932(std::string_view(utf8));
+      size_t pos = 0;
+      const char32_t result = back.empty() ? U'?' : NextCodePoint(back, pos);
+      through[cp] = static_cast<char16_t>(result <= 0xFFFF && pos == back.size() ? result : U'?');
+    }
+  });
+  return through[codePoint];
+}
+
 int Cp932CharLength(char32_t codePoint) {
   if (codePoint < 0x80) return 1;
   if (codePoint >= 0xFF61 && codePoint <= 0xFF9F) return 1;  // half-width katakana

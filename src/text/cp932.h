@@ -25,6 +25,10 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // holds under another code point take that one ("〜" U+301C becomes "～" U+FF5E, likewise ¢ £ ¬ ‖ −).
 // Text that meets text from a CP932 boundary (a list entry meeting a page) is compared in this form.
 std::string ThroughCp932(std::string_view utf8);
+// The same for one code point: "?" for what the code page lacks and for everything outside the
+// BMP. The first call learns the whole BMP from the platform (some milliseconds); then it is a
+// table lookup, thread-safe.
+char32_t ThroughCp932(char32_t codePoint);
 
 // Bytes one code point takes in CP932: 1 for ASCII, half-width katakana and characters the
 // code page lacks (they become "?"), 2 for the rest.

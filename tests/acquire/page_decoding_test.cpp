@@ -5,6 +5,9 @@
 #include <ostream>
 #include <string>
 
+#include "text/cp932.h"
+#include "text/text_utils.h"
+
 namespace tarnwick {
 namespace {
 
@@ -86,10 +89,46 @@ INSTANTIATE_TEST_SUITE_P(
                    "a\xC2\x9B"
                    "2Jb\xC2\x85",
                    "a?2Jb?"},
-        // The text goes through CP932 piece by piece; no character is cut where pieces meet.
         DecodeCase{"LongPageKeepsEveryCharacter", std::string(70'000, 'x') + RepeatedJapanese(30'000),
                    std::string(70'000, 'x') + RepeatedJapanese(30'000)}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+
+// The decoding writes each character as CP932 gives it back, in one walk: the same text as decoding
+// first (ill-formed subparts as U+FFFD) and passing the whole through CP932 after, for every BMP
+// character and for random bytes.
+TEST(DecodePageBody, EqualsDecodingThenPassingThroughCp932) {
+  auto reference = [](std::string_view body) {
+    std::string decoded;
+    for (size_t pos = 0; pos < body.size();) {
+      const size_t start = pos;
+      const char32_t codePoint = NextCodePoint(body, pos);
+      if (codePoint == 0xFFFD) {
+        AppendUtf8(decoded, 0xFFFD);
+      } else {
+        decoded.append(body.substr(start, pos - start));
+      }
+    }
+    return ThroughCp932(std::string_view(decoded));
+  };
+  for (char32_t cp = 0x20; cp <= 0x10FFFF; cp += (cp < 0x10000 ? 1 : 0x1011)) {
+    if (cp == 0x7F || (cp >= 0xD800 && cp <= 0xDFFF)) continue;
+    std::string character = "x";  // a U+FEFF at the very start would be the byte-order mark
+    AppendUtf8(character, cp);
+    ASSERT_EQ(DecodePageBody(character), reference(character)) << std::hex << static_cast<uint32_t>(cp);
+  }
+
+  uint32_t seed = 20261214;
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes;
+    for (int i = 0; i < 24; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      auto byte = static_cast<unsigned char>(seed >> 16);
+      if (byte < 0x20 || byte == 0x7F) byte = 'x';  // controls and line breaks have rules of their own
+      bytes.push_back(static_cast<char>(byte));
+    }
+    ASSERT_EQ(DecodePageBody(bytes), reference(bytes)) << round;
+  }
+}
 
 }  // namespace
 }  // namespace tarnwick
