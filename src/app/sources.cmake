@@ -17,6 +17,7 @@ list(APPEND TARNWICK_FORMS_FILES
   app/application.h app/application.cpp
   app/main_window.h app/main_window.cpp app/main_window.ui
   app/main_window_text.h
+  app/list_memo.h app/list_memo.cpp
   app/main_window_settings.cpp
   app/main_window_logs.cpp
   app/main_window_layout.cpp

@@ -588,6 +588,23 @@ TEST_F(LogViewTest, CopyAndSelectAllWorkOnTheViewInUse) {
   EXPECT_EQ(QApplication::clipboard()->text(), "1___ first\n_2__ second");
 }
 
+// Lists do not wrap, and a change of width does not lay out every line again (Qt would keep a layout
+// object for each: 26 MB for 100,000 entries; bench_program_memory shows it). Scrolling still
+// follows the text after the window was widened.
+TEST_F(LogViewTest, AWidenedListStillScrollsOverAllItsText) {
+  auto* list = Memo(*window_, "Memo_List1");
+  QStringList lines = {QString(400, 'x')};
+  for (int entry = 0; entry < 2000; ++entry) lines << QStringLiteral("ja%1 cw").arg(entry);
+  list->setPlainText(lines.join('\n'));
+  QApplication::processEvents();
+  window_->resize(window_->width() + 200, window_->height() + 50);
+  QApplication::processEvents();
+  EXPECT_GT(list->verticalScrollBar()->maximum(), 1000);
+  EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+  list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+  EXPECT_EQ(list->cursorForPosition(QPoint(4, 4)).block().text().left(2), "ja");
+}
+
 TEST_F(LogViewTest, LeavingAListNormalisesItsTabsInPlace) {
   QPlainTextEdit* list = Memo(*window_, "Memo_List2");
   list->setPlainText("a\tb\nc\td");
