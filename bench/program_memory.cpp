@@ -43,7 +43,8 @@ void BM_ProgramMemory(benchmark::State& state) {
       if (!list.empty()) list += "\\r\\n";
       list += entry;
     }
-    std::ofstream(folder / "tarnwick.ini", std::ios::binary) << tarnwick::Utf8ToCp932("[List1]\r\nList=\"" + list + "\"\r\n");
+    std::ofstream(folder / "tarnwick.ini", std::ios::binary)
+        << tarnwick::Utf8ToCp932("[List1]\r\nList=\"" + list + "\"\r\n");
   }
   for (auto _ : state) {
     const pid_t pid = fork();

@@ -75,7 +75,8 @@ void BM_SpotPassFloor(benchmark::State& state) {
   for (auto _ : state) {
     size_t claimed = 0;
     for (const std::string& spotLine : input.SpotLines) {
-      const tarnwick::NotificationText text = tarnwick::BuildNotificationText(body, tarnwick::ExtractSlots(spotLine, rules));
+      const tarnwick::NotificationText text =
+          tarnwick::BuildNotificationText(body, tarnwick::ExtractSlots(spotLine, rules));
       for (bool match : index.Matches(text.SearchText)) claimed += match;
     }
     benchmark::DoNotOptimize(claimed);
