@@ -623,6 +623,21 @@ TEST_F(LogViewTest, LeavingAListNormalisesItsTabsInPlace) {
   EXPECT_EQ(list->toPlainText(), "a\tb\nc\td");
 }
 
+// "%4d(%d/%d)": lines, lines switched off with "*", the others; a final line break starts no line.
+TEST_F(LogViewTest, ListCountersCountLinesAsTheListIsCut) {
+  struct Case {
+    const char* text;
+    const char* counter;
+  };
+  const Case cases[] = {{"", "   0(0/0)"},      {"a", "   1(0/1)"},         {"a\n", "   1(0/1)"},
+                        {"\n", "   1(0/1)"},    {"a\n\nb", "   3(0/3)"}, {"*a\nb\n*c\n", "   3(2/1)"},
+                        {" *a", "   1(0/1)"}};
+  for (const Case& c : cases) {
+    Memo(*window_, "Memo_List2")->setPlainText(QString::fromUtf8(c.text));
+    EXPECT_EQ(Find<QLabel>(*window_, "LabelList2")->text(), c.counter) << c.text;
+  }
+}
+
 // Pages pass through CP932 once, so a typed entry must too: "〜" (U+301C) becomes the "～" (U+FF5E)
 // a page holds, a character CP932 lacks becomes "?", and the caret stays on its character.
 TEST_F(LogViewTest, LeavingAListPassesItsTextThroughCp932) {
