@@ -452,8 +452,8 @@ QCheckBox* TForm1::ListUrlBox(int list, int url) const {
   return boxes.at(static_cast<size_t>(list - 1)).at(static_cast<size_t>(url - 1));
 }
 
-QPlainTextEdit* TForm1::ListMemo(int list) const {
-  const std::array<QPlainTextEdit*, 3> memos = {ui_->Memo_List1, ui_->Memo_List2, ui_->Memo_List3};
+tarnwick::ListMemo* TForm1::ListMemo(int list) const {
+  const std::array<tarnwick::ListMemo*, 3> memos = {ui_->Memo_List1, ui_->Memo_List2, ui_->Memo_List3};
   return memos.at(static_cast<size_t>(list - 1));
 }
 

@@ -45,6 +45,8 @@ class TForm1;
 
 namespace tarnwick {
 
+class ListMemo;
+
 class SettingsStore;
 class SpotLogModel;
 class PatrolRunner;
@@ -217,7 +219,7 @@ class TForm1 : public QMainWindow {
   QLineEdit* UrlEdit(int url) const;
   QCheckBox* UrlBox(int url) const;
   QCheckBox* ListUrlBox(int list, int url) const;
-  QPlainTextEdit* ListMemo(int list) const;
+  tarnwick::ListMemo* ListMemo(int list) const;
   QPlainTextEdit* LogView(int view) const;  // 1 Memo_Log, 2..5 Memo_Log2..Memo_Log5
   QRadioButton* IntervalButton(int minutes) const;
   QRadioButton* FilterButton(int filter) const;

@@ -17,20 +17,13 @@ QString TForm1::ListText(int list) const {
 }
 
 void TForm1::SetListText(int list, const QString& text) {
-  ListMemo(list)->setPlainText(MemoTextFrom(text));
+  ListMemo(list)->SetListText(MemoTextFrom(text));
 }
 
-// "%4d(%d/%d)": lines, lines switched off with a leading "*", the other lines.
-// Counted on the memo's own blocks (one per line), so that a keystroke in a long list does not copy
-// and cut its whole text. A line break at the very end starts no line of its own, as in MemoLines.
+// "%4d(%d/%d)": lines, lines switched off with a leading "*", the other lines. Counted on the
+// memo's own paragraphs, so that a keystroke in a long list does not copy and cut its whole text.
 void TForm1::UpdateListCounter(int list) {
-  const QTextDocument* document = ListMemo(list)->document();
-  long long lines = document->blockCount();
-  if (document->lastBlock().length() <= 1) --lines;  // the empty block after a final line break
-  long long disabled = 0;
-  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-    if (document->characterAt(block.position()) == QChar('*')) ++disabled;
-  }
+  const auto [lines, disabled] = ListMemo(list)->CountLines();
   const std::array<QLabel*, 3> counters = {ui_->LabelList1, ui_->LabelList2, ui_->LabelList3};
   counters.at(static_cast<size_t>(list - 1))
       ->setText(QString::asprintf("%4lld(%lld/%lld)", lines, disabled, lines - disabled));

@@ -71,7 +71,7 @@ void TForm1::SettingsToControls(const Settings& s) {
   SetText(ui_->Memo_pcre, s.extractionTemplate);
   for (int list = 1; list <= 3; ++list) {
     for (int url = 1; url <= 3; ++url) ListUrlBox(list, url)->setChecked(s.listUrl[list - 1][url - 1]);
-    SetText(ListMemo(list), s.lists[list - 1]);
+    ListMemo(list)->SetListText(MemoTextFrom(s.lists[list - 1]));
   }
 
   const int fontItem = ItemOrDefault(ui_->ComboBox2, s.fontItem, kDefaultFontItem);

@@ -589,20 +589,41 @@ TEST_F(LogViewTest, CopyAndSelectAllWorkOnTheViewInUse) {
 }
 
 // Lists do not wrap, and a change of width does not lay out every line again (Qt would keep a layout
-// object for each: 26 MB for 100,000 entries; bench_program_memory shows it). Scrolling still
-// follows the text after the window was widened.
-TEST_F(LogViewTest, AWidenedListStillScrollsOverAllItsText) {
+// object for each: 26 MB for 100,000 entries; bench_program_memory shows it). A list the program
+// sets is held as paragraphs of many lines. Scrolling follows the whole text at once, also after
+// the window was widened, whichever way the text came in.
+TEST_F(LogViewTest, ALongListScrollsOverAllItsTextAndReadsBackUnchanged) {
   auto* list = Memo(*window_, "Memo_List1");
   QStringList lines = {QString(400, 'x')};
   for (int entry = 0; entry < 2000; ++entry) lines << QStringLiteral("ja%1 cw").arg(entry);
-  list->setPlainText(lines.join('\n'));
-  QApplication::processEvents();
-  window_->resize(window_->width() + 200, window_->height() + 50);
-  QApplication::processEvents();
-  EXPECT_GT(list->verticalScrollBar()->maximum(), 1000);
-  EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
-  list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
-  EXPECT_EQ(list->cursorForPosition(QPoint(4, 4)).block().text().left(2), "ja");
+  const QString text = lines.join('\n') + '\n';
+  for (const bool byProgram : {false, true}) {
+    SCOPED_TRACE(byProgram ? "set by the program" : "typed");
+    list->clear();
+    if (byProgram) {
+      window_->SetListText(1, text);
+      EXPECT_LT(list->document()->blockCount(), 100);
+    } else {
+      list->setPlainText(text);
+    }
+    EXPECT_EQ(list->toPlainText(), text);
+    EXPECT_EQ(window_->ListText(1), text);
+    QApplication::processEvents();
+    window_->resize(window_->width() + (byProgram ? -200 : 200), window_->height() + 50);
+    QApplication::processEvents();
+    EXPECT_GT(list->verticalScrollBar()->maximum(), 1950);
+    EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QTextCursor bottom = list->cursorForPosition(QPoint(4, 4));
+    bottom.select(QTextCursor::LineUnderCursor);
+    EXPECT_TRUE(bottom.selectedText().startsWith("ja19")) << bottom.selectedText().toStdString();
+  }
+  // An edit inside such a paragraph is an ordinary edit of lines.
+  QTextCursor cursor(list->document());
+  cursor.setPosition(401 + 4);  // after "ja0 " on the second line
+  cursor.insertText("\nja9999 ");
+  EXPECT_TRUE(list->toPlainText().startsWith(QString(400, 'x') + "\nja0 \nja9999 cw\nja1 cw\n"));
+  EXPECT_EQ(Find<QLabel>(*window_, "LabelList1")->text(), "2002(0/2002)");
 }
 
 TEST_F(LogViewTest, LeavingAListNormalisesItsTabsInPlace) {
@@ -635,7 +656,17 @@ TEST_F(LogViewTest, ListCountersCountLinesAsTheListIsCut) {
   for (const Case& c : cases) {
     Memo(*window_, "Memo_List2")->setPlainText(QString::fromUtf8(c.text));
     EXPECT_EQ(Find<QLabel>(*window_, "LabelList2")->text(), c.counter) << c.text;
+    Memo(*window_, "Memo_List2")->clear();
+    window_->SetListText(2, QString::fromUtf8(c.text));
+    EXPECT_EQ(Find<QLabel>(*window_, "LabelList2")->text(), c.counter) << "set by the program: " << c.text;
   }
+  // Across the paragraphs a long list set by the program is held in, ending in a line break.
+  QStringList lines;
+  for (int entry = 0; entry < 200; ++entry) lines << (entry % 4 == 0 ? "*off" : entry % 4 == 1 ? "" : "on");
+  window_->SetListText(2, lines.join('\n') + '\n');
+  EXPECT_EQ(Find<QLabel>(*window_, "LabelList2")->text(), " 200(50/150)");
+  window_->SetListText(2, lines.join('\n'));
+  EXPECT_EQ(Find<QLabel>(*window_, "LabelList2")->text(), " 200(50/150)");
 }
 
 // Pages pass through CP932 once, so a typed entry must too: "〜" (U+301C) becomes the "～" (U+FF5E)
