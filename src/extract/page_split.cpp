@@ -80,16 +80,16 @@ std::vector<size_t> BreakPositions(std::string_view text, std::string_view start
 }
 
 // As a list of lines takes a text with a line break at each position: a break at the very end
-// opens no further line, and an empty text has no line at all.
-std::vector<std::string> LinesBetween(std::string_view text, const std::vector<size_t>& breaks) {
-  std::vector<std::string> lines;
+// opens no further line, and an empty text has no line at all. The lines are views of `text`.
+std::vector<std::string_view> LinesBetween(std::string_view text, const std::vector<size_t>& breaks) {
+  std::vector<std::string_view> lines;
   lines.reserve(breaks.size() + 1);
   size_t begin = 0;
   for (size_t at : breaks) {
-    lines.emplace_back(text.substr(begin, at - begin));
+    lines.push_back(text.substr(begin, at - begin));
     begin = at;
   }
-  if (begin < text.size()) lines.emplace_back(text.substr(begin));
+  if (begin < text.size()) lines.push_back(text.substr(begin));
   return lines;
 }
 
@@ -113,7 +113,8 @@ std::vector<std::string> LinesByReplacing(std::string_view text, std::string_vie
 
 }  // namespace
 
-SplitPageResult SplitPage(std::string_view decodedPage, std::string_view startWord, std::string_view endWord) {
+SplitPageResult SplitPage(std::string_view decodedPage, std::string_view startWord, std::string_view endWord,
+                          KeepPageLines keep) {
   // CR and LF removed in one pass: a page may be megabytes, and every pass is a copy of it.
   std::string text;
   text.reserve(decodedPage.size());
@@ -124,17 +125,25 @@ SplitPageResult SplitPage(std::string_view decodedPage, std::string_view startWo
   }
 
   SplitPageResult result;
-  result.PageLines = endWord.find_first_of("\r\n") == std::string_view::npos
-                         ? LinesBetween(text, BreakPositions(text, startWord, endWord))
-                         : LinesByReplacing(text, startWord, endWord);
+  // An end word with a line break in it meets the breaks themselves: then the passes are run as
+  // they stand, on a copy (no real page has such an end word).
+  std::vector<std::string> replaced;
+  std::vector<std::string_view> lines;
+  if (endWord.find_first_of("\r\n") == std::string_view::npos) {
+    lines = LinesBetween(text, BreakPositions(text, startWord, endWord));
+  } else {
+    replaced = LinesByReplacing(text, startWord, endWord);
+    lines.assign(replaced.begin(), replaced.end());
+  }
+  if (keep == KeepPageLines::Yes) result.PageLines.assign(lines.begin(), lines.end());
   if (startWord.empty()) return result;
-  for (const std::string& line : result.PageLines) {
+  for (const std::string_view line : lines) {
     if (!line.starts_with(startWord)) continue;
     if (line.size() > kSpotLineByteLimit) {
       ++result.skippedSpotLines;
       continue;
     }
-    result.SpotLines.push_back(line);
+    result.SpotLines.emplace_back(line);
   }
   return result;
 }

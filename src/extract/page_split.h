@@ -19,9 +19,14 @@ std::string DecodeEntities(std::string_view page);
 // gigabytes in extraction, the log, its views, the mail and the telnet replies.
 inline constexpr size_t kSpotLineByteLimit = 64 * 1024;
 
+// Whether SplitPage also hands out every line of the page, or only the spot lines (a cycle needs
+// no other, and a page of megabytes is then not copied line by line).
+enum class KeepPageLines { No, Yes };
+
 struct SplitPageResult {
-  // The flattened page cut before every start word and after every end word. The text before
-  // the first start word is the first line; an empty piece between two cuts is an empty line.
+  // With KeepPageLines::Yes: the flattened page cut before every start word and after every end
+  // word. The text before the first start word is the first line; an empty piece between two
+  // cuts is an empty line.
   std::vector<std::string> PageLines;
   // The lines that begin with the start word, in page order: each runs from its start word
   // through the next end word, or up to the next start word, or to the end of the page. Lines
@@ -34,6 +39,7 @@ struct SplitPageResult {
 // Every CR and LF is removed first, so a spot written over several lines of HTML becomes one
 // line with its words joined without a space. An empty start word gives no spot line at all;
 // an empty end word lets a spot line run up to the next start word.
-SplitPageResult SplitPage(std::string_view decodedPage, std::string_view startWord, std::string_view endWord);
+SplitPageResult SplitPage(std::string_view decodedPage, std::string_view startWord, std::string_view endWord,
+                          KeepPageLines keep = KeepPageLines::No);
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "extract/template_extraction.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "text/text_utils.h"
 
@@ -62,18 +63,38 @@ std::vector<ExtractionRule> ParseExtractionTemplate(const std::vector<std::strin
   return rules;
 }
 
+namespace {
+
+// string_view::find for the short words of a template in a line of HTML: a line holds a "<" for
+// every tag, and comparing the second byte before the rest passes over most of them without a call.
+size_t FindWord(std::string_view text, std::string_view word, size_t from = 0) {
+  if (word.size() < 2) return text.find(word, from);
+  const char first = word[0];
+  const char second = word[1];
+  for (size_t at = from; at + word.size() <= text.size();) {
+    const void* hit = std::memchr(text.data() + at, first, text.size() - word.size() + 1 - at);
+    if (hit == nullptr) break;
+    at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+    if (text[at + 1] == second && text.compare(at, word.size(), word) == 0) return at;
+    ++at;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 SpotFields ExtractSlots(std::string_view spotLine, const std::vector<ExtractionRule>& rules) {
   SpotFields fields;
   for (const ExtractionRule& rule : rules) {
-    size_t prefixPos = spotLine.find(rule.prefix);
-    size_t suffixPos = spotLine.find(rule.suffix);
+    size_t prefixPos = FindWord(spotLine, rule.prefix);
+    size_t suffixPos = FindWord(spotLine, rule.suffix);
     if (prefixPos == std::string_view::npos || suffixPos == std::string_view::npos || prefixPos >= suffixPos) continue;
     // Walk the prefix forward, one occurrence after the other, while another one lies wholly
     // between the end of the current one and the suffix: "<td>a<td>b</td>" with the line
     // "<td>$#04</td>" gives "b", not "a<td>b".
     size_t valueStart = prefixPos + rule.prefix.size();
     while (valueStart < suffixPos) {
-      size_t next = spotLine.substr(valueStart, suffixPos - valueStart).find(rule.prefix);
+      size_t next = FindWord(spotLine.substr(valueStart, suffixPos - valueStart), rule.prefix);
       if (next == std::string_view::npos) break;
       valueStart += next + rule.prefix.size();
     }

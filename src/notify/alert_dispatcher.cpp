@@ -25,12 +25,12 @@ void AlertDispatcher::AlertsDue(const std::vector<std::string>& newLines, const 
   // The lines of the patrol are the mail body whether or not "Mail" is ticked: a mail by hand
   // (btnChkMail, telnet "T M") sends them later.
   mailedLines_ = newLines;
-  mailBody_ = MailBodyFor(newLines);
+  mailBodyBuilt_ = false;
   newLineCount_ = static_cast<int>(newLines.size());
   subjectAddition_ = subjectAddition;
   if (!settings.sendMail) return;
   mailWaiters_.emplace_back();
-  mail_.btnChkMailClick(settings.mail, mailBody_, newLineCount_, subjectAddition_);
+  mail_.btnChkMailClick(settings.mail, MailBody(), newLineCount_, subjectAddition_);
 }
 
 void AlertDispatcher::PlaySound() {
@@ -40,12 +40,21 @@ void AlertDispatcher::PlaySound() {
 void AlertDispatcher::SendMail(std::function<void()> finished) {
   const AlertSettings settings = settings_(true);
   mailWaiters_.push_back(std::move(finished));
-  mail_.btnChkMailClick(settings.mail, mailBody_, newLineCount_, subjectAddition_);
+  mail_.btnChkMailClick(settings.mail, MailBody(), newLineCount_, subjectAddition_);
+}
+
+const std::string& AlertDispatcher::MailBody() {
+  if (!mailBodyBuilt_) {
+    mailBody_ = MailBodyFor(mailedLines_);
+    mailBodyBuilt_ = true;
+  }
+  return mailBody_;
 }
 
 void AlertDispatcher::ForgetMailedLines() {
   mailedLines_.clear();
   mailBody_.clear();
+  mailBodyBuilt_ = true;
 }
 
 }  // namespace tarnwick

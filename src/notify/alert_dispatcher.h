@@ -42,9 +42,10 @@ class AlertDispatcher : public QObject {
   // The log was cleared: the next mail by hand is a test mail.
   void ForgetMailedLines();
 
-  // The lines of the last alert, top first, and their converted body (ISO-2022-JP).
+  // The lines of the last alert, top first, and their converted body (ISO-2022-JP). The body is
+  // converted when it is first needed: most alerts are never mailed.
   const std::vector<std::string>& MailedLines() const { return mailedLines_; }
-  const std::string& MailBody() const { return mailBody_; }
+  const std::string& MailBody();
   int NewLineCount() const { return newLineCount_; }
 
  private:
@@ -53,6 +54,7 @@ class AlertDispatcher : public QObject {
   MailNotifier& mail_;
   std::vector<std::string> mailedLines_;
   std::string mailBody_;
+  bool mailBodyBuilt_ = true;
   int newLineCount_ = 0;
   std::string subjectAddition_;
   // Attempts asked for and not yet ended, with what to run when each has ended.

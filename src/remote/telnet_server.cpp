@@ -203,8 +203,12 @@ void TelnetServer::ReadWaitingBytes() {
   }
 }
 
+// Written to the socket at once: otherwise the bytes wait for the next turn of the event loop,
+// behind the window's repainting after a check.
 void TelnetServer::Send(std::string_view bytes) {
-  if (TelnetClient) TelnetClient->write(bytes.data(), static_cast<qint64>(bytes.size()));
+  if (!TelnetClient) return;
+  TelnetClient->write(bytes.data(), static_cast<qint64>(bytes.size()));
+  TelnetClient->flush();
 }
 
 void TelnetServer::TimeOut() {

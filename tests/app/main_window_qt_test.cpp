@@ -24,6 +24,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,7 @@
 #include "app/settings.h"
 #include "app/settings_store.h"
 #include "extract/spot_log_model.h"
+#include "extract/spot_pass.h"
 #include "notify/alert_dispatcher.h"
 #include "notify/mail_status_window.h"
 #include "extract/default_templates.h"
@@ -406,6 +408,45 @@ TEST_F(LogViewTest, AlignsColumnsAndRoutesLinesByTheirMarker) {
   // "札幌" is four columns wide, so "x" is padded to five.
   EXPECT_EQ(window_->ViewLines(3), QStringList{"1___abc   x    yy"});
   EXPECT_EQ(window_->ViewLines(4), QStringList{"_2__ab    札幌 z"});
+}
+
+// Memo_Log follows the log by edits where it can (lines on top, lines cut at the bottom) and by
+// setting its text otherwise; either way it shows exactly the log, from its start.
+TEST_F(LogViewTest, TheRawLogFollowsEveryChangeOfTheLog) {
+  SpotLogModel& log = window_.app->Log();
+  auto* memo = Memo(*window_, "Memo_Log");
+  const auto lines = [](const char* tag, int count) {
+    std::vector<std::string> made;
+    for (int k = 0; k < count; ++k) made.push_back(std::string("1___") + tag + std::to_string(k) + " JA1ABC 7025.0 CW");
+    return made;
+  };
+  const auto applied = [&](std::vector<std::string> added) {
+    SpotPassResult result;
+    result.newLogLines = std::move(added);
+    log.Apply(result);
+  };
+  const auto shows = [&](const char* step) {
+    EXPECT_EQ(memo->toPlainText().toStdString(), log.Log().Text("\n")) << step;
+    EXPECT_EQ(memo->document()->blockCount(), std::max<int>(1, static_cast<int>(log.Log().Lines().size()))) << step;
+    EXPECT_EQ(memo->textCursor().position(), 0) << step;
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0) << step;
+  };
+  log.SetLines(lines("a", 150));
+  shows("set");
+  memo->verticalScrollBar()->setValue(40);
+  applied(lines("b", 120));
+  shows("lines on top");
+  log.Trim();
+  shows("cut to 200");
+  applied({"1___same"});
+  applied({"1___same"});
+  shows("a line like one below");
+  log.SetLines(lines("c", 3));
+  shows("replaced");
+  log.Clear();
+  shows("cleared");
+  applied(lines("d", 2));
+  shows("after clearing");
 }
 
 TEST_F(LogViewTest, TheWelcomeTextIsNeverRebuilt) {

@@ -56,7 +56,8 @@ TEST(DecodeEntities, GivesWhatTheFivePassesInTheirOrderGive) {
 
 TEST(SplitPage, KeepsTheSpotsBetweenStartAndEndWords) {
   SplitPageResult result =
-      SplitPage("head<LineStart>x</LineEnd>between<LineStart>y</LineEnd>tail", "<LineStart>", "</LineEnd>");
+      SplitPage("head<LineStart>x</LineEnd>between<LineStart>y</LineEnd>tail", "<LineStart>", "</LineEnd>",
+                KeepPageLines::Yes);
   EXPECT_EQ(result.PageLines, (Lines{"head", "<LineStart>x</LineEnd>", "between", "<LineStart>y</LineEnd>", "tail"}));
   EXPECT_EQ(result.SpotLines, (Lines{"<LineStart>x</LineEnd>", "<LineStart>y</LineEnd>"}));
 }
@@ -115,9 +116,11 @@ TEST(SplitPage, EdgeCases) {
       {"words are found by characters", "札幌<S>東京</E>", "<S>", "</E>", {"札幌", "<S>東京</E>"}, {"<S>東京</E>"}},
   };
   for (const Case& c : cases) {
-    SplitPageResult result = SplitPage(c.page, c.start, c.end);
+    SplitPageResult result = SplitPage(c.page, c.start, c.end, KeepPageLines::Yes);
     EXPECT_EQ(result.PageLines, c.pageLines) << c.name;
     EXPECT_EQ(result.SpotLines, c.spotLines) << c.name;
+    // Without the page lines, the same spot lines.
+    EXPECT_EQ(SplitPage(c.page, c.start, c.end).SpotLines, c.spotLines) << c.name;
   }
 }
 
@@ -159,7 +162,7 @@ TEST(SplitPage, GivesTheLinesOfTheDocumentedReplacePasses) {
     for (int i = 0; i < length; ++i)
       page += alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
     for (const auto& [start, end] : words) {
-      ASSERT_EQ(SplitPage(page, start, end).PageLines, documented(page, start, end))
+      ASSERT_EQ(SplitPage(page, start, end, KeepPageLines::Yes).PageLines, documented(page, start, end))
           << "page \"" << page << "\", words \"" << start << "\" \"" << end << "\"";
     }
   }
@@ -188,7 +191,7 @@ TEST(SplitPage, ASpotLineOver64KilobytesIsLeftOut) {
   const std::string tooLong = "<S>" + std::string(kSpotLineByteLimit - 6, 'b') + "</E>";
   const std::string longHead(kSpotLineByteLimit * 2, 'h');
   const std::string page = longHead + "<S>JA1ABC</E>" + fits + "between" + tooLong + "<S>JA2DEF</E>tail";
-  const SplitPageResult result = SplitPage(page, "<S>", "</E>");
+  const SplitPageResult result = SplitPage(page, "<S>", "</E>", KeepPageLines::Yes);
   ASSERT_EQ(result.SpotLines.size(), 3u);
   EXPECT_EQ(result.SpotLines[0], "<S>JA1ABC</E>");
   EXPECT_EQ(result.SpotLines[1].size(), kSpotLineByteLimit);

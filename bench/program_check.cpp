@@ -1,0 +1,259 @@
+// The whole check as a user's telnet client sees it: the real program (offscreen) with a wanted list
+// of 100,000 entries checks a spot page served on 127.0.0.1 when told "T U1", and the time from the
+// command to the first byte of its reply is taken. The documented 100 ms wait before a command is
+// read is taken off, so the figure is the fetch plus the check. Argument: spots on the page; 0 is
+// an empty page, so the figure for 0 is the fetch and the cycle around it, and the figures for 100
+// and 2,000 spots less that one are the check's work beyond the fetch.
+//
+// Each request gets the next page of a site where ten new spots arrive between fetches, as on a
+// real spot site. After the runs, resident_MB and peak_MB are the program's resident size now and
+// at its highest (so the 2,000-spot run also tells the memory after large pages).
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/bench_workload.h"
+#include "text/cp932.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kEntries = 100000;
+constexpr int kIterations = 20;
+constexpr int kNewSpotsPerFetch = 10;
+constexpr auto kReadWait = std::chrono::milliseconds(100);  // the server's wait before it reads
+
+int ListeningSocket(uint16_t* port) {
+  const int server = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (bind(server, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(server, 8) != 0 ||
+      getsockname(server, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    close(server);
+    return -1;
+  }
+  *port = ntohs(address.sin_port);
+  return server;
+}
+
+// Waits up to `timeout` for bytes and appends what came; false when nothing came.
+bool ReadSome(int socket, std::string& into, std::chrono::milliseconds timeout) {
+  pollfd wait{socket, POLLIN, 0};
+  if (poll(&wait, 1, static_cast<int>(timeout.count())) <= 0) return false;
+  char buffer[65536];
+  const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+  if (got <= 0) return false;
+  into.append(buffer, static_cast<size_t>(got));
+  return true;
+}
+
+void SendAll(int socket, const std::string& bytes) {
+  size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t wrote = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (wrote <= 0) return;
+    sent += static_cast<size_t>(wrote);
+  }
+}
+
+// An HTTP/1.1 site on 127.0.0.1 on a thread of its own: each request gets the next page.
+class SpotSite {
+ public:
+  explicit SpotSite(int spots) {
+    // Spot n is always the same spot; page k shows spots k * 10 + 1 .. k * 10 + spots, newest first.
+    const int pages = kIterations + 5;
+    std::vector<std::string> spotHtml;
+    for (int number = 1; number <= spots + pages * kNewSpotsPerFetch; ++number) {
+      std::mt19937 random(static_cast<unsigned>(number));
+      spotHtml.push_back(tarnwick::bench::SpotHtml(random, number));
+    }
+    for (int page = 0; page < pages; ++page) {
+      std::string body = "<html><body><table>\r\n";
+      for (int number = page * kNewSpotsPerFetch + spots; number > page * kNewSpotsPerFetch; --number) {
+        body += spotHtml[static_cast<size_t>(number - 1)];
+      }
+      body += "</table></body></html>\r\n";
+      responses_.push_back("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
+                           "Content-Length: " +
+                           std::to_string(body.size()) + "\r\n\r\n" + body);
+    }
+    server_ = ListeningSocket(&port_);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~SpotSite() {
+    stop_ = true;
+    thread_.join();
+    if (server_ >= 0) close(server_);
+  }
+  SpotSite(const SpotSite&) = delete;
+  SpotSite& operator=(const SpotSite&) = delete;
+
+  uint16_t Port() const { return port_; }
+
+ private:
+  void Serve() {
+    size_t next = 0;
+    while (!stop_ && server_ >= 0) {
+      pollfd wait{server_, POLLIN, 0};
+      if (poll(&wait, 1, 100) <= 0) continue;
+      const int client = accept(server_, nullptr, nullptr);
+      if (client < 0) continue;
+      std::string request;
+      while (request.find("\r\n\r\n") == std::string::npos &&
+             ReadSome(client, request, std::chrono::milliseconds(5000))) {
+      }
+      SendAll(client, responses_[std::min(next++, responses_.size() - 1)]);
+      shutdown(client, SHUT_WR);
+      std::string rest;
+      while (ReadSome(client, rest, std::chrono::milliseconds(1000))) {
+      }
+      close(client);
+    }
+  }
+
+  std::vector<std::string> responses_;
+  int server_ = -1;
+  uint16_t port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+std::pair<double, double> ResidentMegabytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  double rss = 0, peak = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) rss = std::stod(line.substr(6)) / 1024;
+    if (line.starts_with("VmHWM:")) peak = std::stod(line.substr(6)) / 1024;
+  }
+  return {rss, peak};
+}
+
+void BM_WholeCheck(benchmark::State& state) {
+  const int spots = static_cast<int>(state.range(0));
+  SpotSite site(spots);
+  uint16_t telnetPort = 0;
+  close(ListeningSocket(&telnetPort));  // a free port for the program's telnet server
+
+  const fs::path folder = fs::temp_directory_path() / ("tarnwick-check-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  fs::copy_file(TARNWICK_EXE, folder / "tarnwick", fs::copy_options::overwrite_existing);
+  std::mt19937 random(100000);
+  std::string list;
+  for (const std::string& entry : tarnwick::bench::ListOf(random, kEntries)) {
+    if (!list.empty()) list += "\\r\\n";
+    list += entry;
+  }
+  std::ofstream(folder / "tarnwick.ini", std::ios::binary) << tarnwick::Utf8ToCp932(
+      "[Inet]\r\nUrl1=http://127.0.0.1:" + std::to_string(site.Port()) + "/spots\r\nUrl2=\r\nUrl3=\r\n" +
+      "[Mail]\r\nOn=0\r\n[List1]\r\nUrl1=1\r\nUrl2=0\r\nUrl3=0\r\nList=\"" + list + "\"\r\n");
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("TARNWICK_TELNET_PASS", "bench", 1);
+    freopen("/dev/null", "w", stderr);
+    const std::string program = (folder / "tarnwick").string();
+    const std::string telnet = "/telnet=" + std::to_string(telnetPort);
+    execl(program.c_str(), program.c_str(), telnet.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+
+  // Connected once the program listens; logged in with the password.
+  int client = -1;
+  for (const auto deadline = Clock::now() + std::chrono::seconds(30); client < 0 && Clock::now() < deadline;) {
+    client = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(telnetPort);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      close(client);
+      client = -1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+  std::string received;
+  bool ready = client >= 0;
+  if (ready) {
+    const int one = 1;
+    setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    while (received.find("QRZ?") == std::string::npos && ReadSome(client, received, std::chrono::seconds(10))) {
+    }
+    SendAll(client, "bench\r\n");
+    while (ReadSome(client, received, std::chrono::milliseconds(500))) {
+    }
+    ready = received.find("QRZ?") != std::string::npos;
+  }
+
+  // One check, from the command to the first byte of its reply, or nothing when none came.
+  const auto check = [&]() -> std::optional<Clock::duration> {
+    received.clear();
+    const Clock::time_point sent = Clock::now();
+    SendAll(client, "T U1\r\n");
+    // The echo of the command comes first; the reply follows when the check has ended.
+    while (received.size() <= 6 && ReadSome(client, received, std::chrono::seconds(60))) {
+    }
+    const Clock::time_point replied = Clock::now();
+    if (received.size() <= 6) return std::nullopt;
+    while (ReadSome(client, received, std::chrono::milliseconds(200))) {
+    }
+    return replied - sent;
+  };
+  // The first check builds the lists' index; the runs measure the checks after it.
+  if (ready) ready = check().has_value();
+
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    const std::optional<Clock::duration> took = ready ? check() : std::nullopt;
+    if (!took) {
+      state.SkipWithError("no reply to T U1");
+      break;
+    }
+    const std::chrono::duration<double> beyondWait = *took - kReadWait;
+    state.SetIterationTime(beyondWait.count());
+    milliseconds.push_back(beyondWait.count() * 1000);
+  }
+  // The median as well: on a shared machine a few slow turns move the mean.
+  if (!milliseconds.empty()) {
+    std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2, milliseconds.end());
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+  }
+  const auto [rss, peak] = ResidentMegabytes(pid);
+  state.counters["resident_MB"] = rss;
+  state.counters["peak_MB"] = peak;
+  if (client >= 0) close(client);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_WholeCheck)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(2000)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+}  // namespace
