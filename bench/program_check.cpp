@@ -39,7 +39,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kEntries = 100000;
-constexpr int kIterations = 20;
+constexpr int kIterations = 40;
 constexpr int kNewSpotsPerFetch = 10;
 constexpr auto kReadWait = std::chrono::milliseconds(100);  // the server's wait before it reads
 

@@ -173,8 +173,6 @@ void TForm1::ConnectHandlers() {
 
   connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-  // Memo_Log is read-only and follows the log: an undo history would only grow with every cycle.
-  ui_->Memo_Log->setUndoRedoEnabled(false);
   connect(&services_.log, &SpotLogModel::changed, this, &TForm1::ShowLog);
   // The views keep showing the welcome text until the next rebuild, which a patrol makes only
   // after its last cycle; the aligned view is emptied at once.

@@ -267,8 +267,6 @@ class TForm1 : public QMainWindow {
   bool showingLog_ = false;
   // Memo_Log was edited since it last showed the spot log.
   bool logEdited_ = false;
-  // The lines Memo_Log was last brought to show.
-  std::vector<std::string> shownLog_;
   std::array<std::uint64_t, 3> listRevisions_ = {1, 1, 1};
   // The revisions last normalised and last copied into the settings.
   std::array<std::uint64_t, 3> normalizedRevisions_ = {};

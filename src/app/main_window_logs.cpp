@@ -48,29 +48,6 @@ QString JoinLines(const std::vector<std::string>& lines) {
   return ToStringList(lines).join(QChar('\n'));
 }
 
-// Brings `memo`, which shows `shown` one line a paragraph, to show `lines` when they are `shown`
-// with lines added on top or cut at the bottom; false, with nothing done, for any other change.
-bool EditTowards(QPlainTextEdit* memo, const std::vector<std::string>& shown, const std::vector<std::string>& lines) {
-  QTextDocument* document = memo->document();
-  if (shown.empty() || lines.empty() || document->blockCount() != static_cast<int>(shown.size())) return false;
-  if (lines.size() <= shown.size()) {
-    if (!std::equal(lines.begin(), lines.end(), shown.begin())) return false;
-    if (lines.size() < shown.size()) {
-      QTextCursor cut(document->findBlockByNumber(static_cast<int>(lines.size()) - 1));
-      cut.movePosition(QTextCursor::EndOfBlock);
-      cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-      cut.removeSelectedText();
-    }
-  } else {
-    const auto added = static_cast<std::ptrdiff_t>(lines.size() - shown.size());
-    if (!std::equal(shown.begin(), shown.end(), lines.begin() + added)) return false;
-    QTextCursor top(document);
-    top.insertText(JoinLines({lines.begin(), lines.begin() + added}) + QChar('\n'));
-  }
-  memo->moveCursor(QTextCursor::Start);
-  ScrollToTopLeft(memo);
-  return true;
-}
 
 
 void SetTextColor(QWidget* widget, const QColor& color) {
@@ -166,20 +143,13 @@ QStringList TForm1::ViewLines(int view) const {
   return ToStringList(MemoLines(LogView(view)->toPlainText().toStdString()));
 }
 
-// Memo_Log follows the spot log by the two changes a cycle makes (new lines on top, old lines cut
-// at the bottom) where it can: setting the whole text would rebuild and lay out every line of a
-// log that may hold a thousand lines before it is cut to 200. The caret and the scroll position go
-// back to the start, as after setting the text.
 void TForm1::ShowLog() {
-  const std::vector<std::string>& lines = services_.log.Log().Lines();
-  QPlainTextEdit* memo = ui_->Memo_Log;
-  showingLog_ = true;
-  if (logEdited_ || !EditTowards(memo, shownLog_, lines)) {
-    const QString text = QString::fromStdString(services_.log.Log().Text("\n"));
-    if (memo->toPlainText() != text) memo->setPlainText(text);
+  const QString text = QString::fromStdString(services_.log.Log().Text("\n"));
+  if (ui_->Memo_Log->toPlainText() != text) {
+    showingLog_ = true;
+    ui_->Memo_Log->setPlainText(text);
+    showingLog_ = false;
   }
-  showingLog_ = false;
-  shownLog_ = lines;
   logEdited_ = false;
 }
 

@@ -410,8 +410,7 @@ TEST_F(LogViewTest, AlignsColumnsAndRoutesLinesByTheirMarker) {
   EXPECT_EQ(window_->ViewLines(4), QStringList{"_2__ab    札幌 z"});
 }
 
-// Memo_Log follows the log by edits where it can (lines on top, lines cut at the bottom) and by
-// setting its text otherwise; either way it shows exactly the log, from its start.
+// Memo_Log shows exactly the log after each kind of change, from its start.
 TEST_F(LogViewTest, TheRawLogFollowsEveryChangeOfTheLog) {
   SpotLogModel& log = window_.app->Log();
   auto* memo = Memo(*window_, "Memo_Log");
