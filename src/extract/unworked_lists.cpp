@@ -75,12 +75,9 @@ std::vector<bool> UnworkedListMatcher::Matches(std::string_view searchText) {
     auto byte = static_cast<unsigned char>(view[pos]);
     // A word of valid UTF-8 never starts inside a character.
     if (IsUtf8Continuation(byte)) continue;
-    size_t hash = WordHash::kOffset;
-    size_t hashed = 0;  // bytes of the piece at `pos` in `hash`
     for (uint32_t length : lengthsByFirstByte_[byte]) {
       if (length > view.size() - pos) break;
-      for (; hashed < length; ++hashed) hash = WordHash::Extend(hash, static_cast<unsigned char>(view[pos + hashed]));
-      auto found = wordIds_.find(HashedPiece{view.substr(pos, length), hash});
+      auto found = wordIds_.find(view.substr(pos, length));
       if (found == wordIds_.end() || Present(found->second)) continue;
       seenInSpot_[found->second] = spotStamp_;
       presentWords_.push_back(found->second);

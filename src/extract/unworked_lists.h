@@ -51,37 +51,10 @@ class UnworkedListMatcher {
     std::unordered_map<WordId, std::vector<uint32_t>> entriesByFirstWord;
   };
 
-  // A piece of the search text with its hash, computed while the piece grew by one byte after the
-  // other: the search looks up every piece that has the length of some word, and hashing each of
-  // them anew would cost a pass over the piece per lookup.
-  struct HashedPiece {
-    std::string_view text;
-    size_t hash;
-  };
-  // FNV-1a over the bytes, so that a hash is extended byte by byte. Not noexcept, so that the map
-  // keeps each word's hash instead of hashing it again on every comparison in a bucket.
-  struct WordHash {
-    using is_transparent = void;
-    static constexpr size_t kOffset = 14695981039346656037ULL;
-    static constexpr size_t Extend(size_t hash, unsigned char byte) { return (hash ^ byte) * 1099511628211ULL; }
-    size_t operator()(std::string_view word) const {
-      size_t hash = kOffset;
-      for (const char byte : word) hash = Extend(hash, static_cast<unsigned char>(byte));
-      return hash;
-    }
-    size_t operator()(const HashedPiece& piece) const { return piece.hash; }
-  };
-  struct WordEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
-    bool operator()(const HashedPiece& a, std::string_view b) const { return a.text == b; }
-    bool operator()(std::string_view a, const HashedPiece& b) const { return a == b.text; }
-  };
-
   WordId IdOf(const std::string& foldedWord);
   bool Present(WordId id) const { return seenInSpot_[id] == spotStamp_; }
 
-  std::unordered_map<std::string, WordId, WordHash, WordEqual> wordIds_;
+  std::unordered_map<std::string, WordId, TextHash, std::equal_to<>> wordIds_;
   // The word lengths, ascending and without repeats, of the words beginning with each byte.
   std::array<std::vector<uint32_t>, 256> lengthsByFirstByte_;
   std::vector<List> lists_;
