@@ -16,6 +16,8 @@ SpotPassInput SpotPassInputFromSettings(const Settings& settings, int url, std::
     input.listEnabled[k] = settings.listUrl[k];
     input.subjectSuffixes[k] = {settings.logbook[k].subj, settings.logbook[k].subjectText};
   }
+  input.logbooks = settings.logbook;
+  input.remarksSelection = settings.rsSel;
   input.listIndex = listIndex;
   input.log = std::move(log);
   return input;

@@ -4,22 +4,31 @@
 // for list k without a word search and adds list k's subject suffix to the alert mail.
 //
 // Implemented above the core by the logbook integration; called on the user-interface thread,
-// once per (spot, enabled list), in list order. Every failure to reach the logbook is a "no".
+// once per (spot, enabled list), in list order. The question carries what the answer needs (the
+// list's settings as the pass read them), so the check keeps no copy of the settings. Every
+// failure to reach the logbook is a "no".
 #include "extract/template_extraction.h"
+#include "logbook/logbook_settings.h"
 
 namespace tarnwick {
+
+struct FirstQsoQuery {
+  int list = 0;                          // 1..3
+  const CurrentSpotFields& spot;         // the call, frequency, mode and code slots, UTF-8
+  const ListLogbookSettings& settings;   // the list's conditions and logbook folder
+  int remarksSelection = 2;              // RS_SEL: 0 Remarks1, 1 Remarks2, 2 both, 3 nowhere
+};
 
 class FirstQsoCheck {
  public:
   virtual ~FirstQsoCheck() = default;
-  // `list` is 1..3; `spot` holds the texts of the call, frequency, mode and code slots.
-  virtual bool IsFirstQso(int list, const CurrentSpotFields& spot) = 0;
+  virtual bool IsFirstQso(const FirstQsoQuery& query) = 0;
 };
 
 // The answer while no logbook is attached: never a first QSO, so the word search decides.
 class NoFirstQsoCheck final : public FirstQsoCheck {
  public:
-  bool IsFirstQso(int, const CurrentSpotFields&) override { return false; }
+  bool IsFirstQso(const FirstQsoQuery&) override { return false; }
 };
 
 }  // namespace tarnwick

@@ -54,7 +54,7 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
       std::array<bool, 3> claimed = {};
       for (size_t k = 0; k < 3; ++k) {
         if (!takesPart[k]) continue;
-        if (firstQso.IsFirstQso(static_cast<int>(k + 1), spot)) {
+        if (firstQso.IsFirstQso({static_cast<int>(k + 1), spot, input.logbooks[k], input.remarksSelection})) {
           claimed[k] = true;
           result.firstQsoHits[k] = true;
           continue;

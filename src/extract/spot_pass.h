@@ -38,6 +38,9 @@ struct SpotPassInput {
   UnworkedListMatcher* listIndex = nullptr;
   ListUrlEnables listEnabled = {{{true, true, true}, {true, true, true}, {true, true, true}}};
   std::array<SubjectSuffix, 3> subjectSuffixes;
+  // What the first-QSO check of each list is asked with: its conditions and folder, and RS_SEL.
+  std::array<ListLogbookSettings, 3> logbooks;
+  int remarksSelection = 2;
   std::vector<std::string> log;  // Memo_Log, top line first
 };
 

@@ -276,8 +276,8 @@ TEST_F(PatrolCycle, EachCycleReportsHowItsFetchEnded) {
 // A logbook that has never seen JA1AAA for list 1 nor JA8EEE for list 2.
 class FakeLogbook : public FirstQsoCheck {
  public:
-  bool IsFirstQso(int list, const CurrentSpotFields& spot) override {
-    return (list == 1 && spot.call == "JA1AAA") || (list == 2 && spot.call == "JA8EEE");
+  bool IsFirstQso(const FirstQsoQuery& query) override {
+    return (query.list == 1 && query.spot.call == "JA1AAA") || (query.list == 2 && query.spot.call == "JA8EEE");
   }
 };
 

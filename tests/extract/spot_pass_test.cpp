@@ -54,9 +54,10 @@ class ScriptedFirstQso final : public FirstQsoCheck {
   // Answers yes for these (list, call) pairs and records every question.
   explicit ScriptedFirstQso(std::vector<std::pair<int, std::string>> firstQsos) : firstQsos_(std::move(firstQsos)) {}
 
-  bool IsFirstQso(int list, const CurrentSpotFields& spot) override {
-    asked.emplace_back(list, spot.call, spot.frequency + " " + spot.mode + " " + spot.code);
-    return std::find(firstQsos_.begin(), firstQsos_.end(), std::make_pair(list, spot.call)) != firstQsos_.end();
+  bool IsFirstQso(const FirstQsoQuery& query) override {
+    const CurrentSpotFields& spot = query.spot;
+    asked.emplace_back(query.list, spot.call, spot.frequency + " " + spot.mode + " " + spot.code);
+    return std::find(firstQsos_.begin(), firstQsos_.end(), std::make_pair(query.list, spot.call)) != firstQsos_.end();
   }
 
   std::vector<std::tuple<int, std::string, std::string>> asked;
