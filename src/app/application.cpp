@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <QMessageBox>
+
 #include "acquire/fetch_worker.h"
 #include "acquire/patrol_cycle.h"
 #include "app/main_window.h"
@@ -7,6 +9,8 @@
 #include "app/main_window_remote.h"
 #include "app/settings_store.h"
 #include "extract/spot_log_model.h"
+#include "logbook/hamlog_library.h"
+#include "logbook/logbook_first_qso_check.h"
 #include "notify/alert_dispatcher.h"
 #include "notify/mail_status_window.h"
 #include "notify/smtp_sender.h"
@@ -32,8 +36,10 @@ Application::Application(ApplicationOptions options, QObject* parent)
         return settings_->Alerts();
       },
       *sound_, *mail_);
+  firstQso_ = std::make_unique<LogbookFirstQsoCheck>(std::make_unique<HamlogLibraryLoader>());
   patrolHost_ = std::make_unique<MainWindowPatrolHost>(*settings_, *log_);
   runner_ = std::make_unique<PatrolRunner>(*patrolHost_, *worker_);
+  runner_->SetFirstQsoCheck(firstQso_.get());
   connect(runner_.get(), &PatrolRunner::alertsDue, alerts_.get(), &AlertDispatcher::AlertsDue);
 
   Form1 = std::make_unique<TForm1>(MainWindowServices{*settings_, *log_, *runner_, *alerts_, *sound_});
@@ -41,6 +47,15 @@ Application::Application(ApplicationOptions options, QObject* parent)
   settings_->SetControlsReader([this](Settings& settings) { Form1->ControlsToSettings(settings); });
   connect(Form1.get(), &TForm1::cycleRequested, runner_.get(), [this](int url) { runner_->RequestCycle(url); });
   connect(runner_.get(), &PatrolRunner::cycleReported, Form1.get(), &TForm1::ShowCycleReport);
+  // Shown without a modal loop of its own: the patrol goes on while the box stands.
+  connect(firstQso_.get(), &LogbookFirstQsoCheck::libraryTooOld, Form1.get(), [this] {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tarnwick"),
+                                QStringLiteral("新しいバージョンのＤＬＬを使用してください"), QMessageBox::Ok, Form1.get());
+    box->setObjectName(QStringLiteral("libraryTooOldBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+  });
   // A fetch still running is cancelled; the thread is joined when the worker goes.
   connect(Form1.get(), &TForm1::closeCompleted, worker_.get(), &TMyThread1::Terminate);
 

@@ -3,7 +3,7 @@
 // making (and the reverse order of ending):
 //   the settings store, the spot log, the fetch worker (TMyThread1, the one thread that fetches
 //   pages), the sound player, the mail sender (its short-lived thread per attempt), the alert
-//   dispatcher, the patrol runner with its host, the main window TForm1, the telnet command
+//   dispatcher, the first-QSO check of the logbook, the patrol runner with its host, the main window TForm1, the telnet command
 //   server with its host, and the mail status window TForm3.
 // Windows create no service; they are given what they show and ask for the rest by signal.
 //
@@ -29,6 +29,7 @@ class TMyThread1;
 class SoundPlayer;
 class MailNotifier;
 class AlertDispatcher;
+class LogbookFirstQsoCheck;
 class MainWindowPatrolHost;
 class PatrolRunner;
 class TForm1;
@@ -63,6 +64,7 @@ class Application : public QObject {
   TMyThread1& FetchWorker() { return *worker_; }
   MailNotifier& Mail() { return *mail_; }
   AlertDispatcher& Alerts() { return *alerts_; }
+  LogbookFirstQsoCheck& FirstQso() { return *firstQso_; }
   PatrolRunner& Runner() { return *runner_; }
   TForm1& MainWindow() { return *Form1; }
   // ServerSocket1; listening when the command line named a port.
@@ -78,6 +80,7 @@ class Application : public QObject {
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<MailNotifier> mail_;
   std::unique_ptr<AlertDispatcher> alerts_;
+  std::unique_ptr<LogbookFirstQsoCheck> firstQso_;  // asked by the runner, so made before it
   std::unique_ptr<MainWindowPatrolHost> patrolHost_;
   std::unique_ptr<PatrolRunner> runner_;
   std::unique_ptr<TForm1> Form1;
