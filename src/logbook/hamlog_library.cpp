@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "logbook/logbook_folder.h"
 #include "platform/narrow_path.h"
 
 namespace tarnwick {
@@ -33,9 +34,9 @@ const std::array<const char*, 57>& LogbookLibraryEntryPoints() {
 std::unique_ptr<HamlogLibrary> HamlogLibrary::Load(const std::string& folder) {
   // No library is searched for by its bare name: an empty folder loads nothing.
   if (folder.empty()) return nullptr;
-  const std::string file = folder + std::string(kLogbookLibraryFile);
-  auto library = std::make_unique<platform::DynamicLibrary>(
-      std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(file.data()), file.size())));
+  const std::optional<std::filesystem::path> file = FindFileIgnoringCase(PathFromUtf8(folder), kLogbookLibraryFileName);
+  if (!file) return nullptr;
+  auto library = std::make_unique<platform::DynamicLibrary>(*file);
   if (!library->Loaded()) return nullptr;
   for (const char* name : LogbookLibraryEntryPoints()) {
     if (library->Symbol(name) == nullptr) return nullptr;  // released with `library`

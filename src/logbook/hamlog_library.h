@@ -15,9 +15,6 @@
 
 namespace tarnwick {
 
-// The file name of the library in a logbook folder.
-inline constexpr std::string_view kLogbookLibraryFile = "hamlog50.dll";
-
 // The 57 entry points in binding order.
 const std::array<const char*, 57>& LogbookLibraryEntryPoints();
 

@@ -2,7 +2,8 @@ list(APPEND TARNWICK_CORE_FILES
   logbook/logbook_settings.h logbook/logbook_settings.cpp)
 list(APPEND TARNWICK_CORE_FILES
   logbook/logbook_database.h logbook/logbook_database.cpp
-  logbook/first_qso.h logbook/first_qso.cpp)
+  logbook/first_qso.h logbook/first_qso.cpp
+  logbook/logbook_folder.h logbook/logbook_folder.cpp)
 list(APPEND TARNWICK_RUNTIME_FILES
   logbook/hamlog_library.h logbook/hamlog_library.cpp
   logbook/logbook_first_qso_check.h logbook/logbook_first_qso_check.cpp)

@@ -244,6 +244,10 @@ TEST(FirstQsoWalk, OnlyACompleteLibraryOfVersion50300OrLaterIsUsed) {
   EXPECT_EQ(Ask(Enabled(old.Text()), spot), FirstQsoAnswer::LibraryTooOld);
   EXPECT_EQ(trace.Take(), "version\n");
   EXPECT_FALSE(StillLoaded(old.Library()));
+  // The library file is found whatever the letter case of its name.
+  fs::rename(current.Library(), current.Path() / "HAMLOG50.DLL");
+  EXPECT_EQ(Ask(Enabled(current.Text()), spot), FirstQsoAnswer::Yes);
+  trace.Take();
   LogbookFolder incomplete("incomplete");
   EXPECT_EQ(Ask(Enabled(incomplete.Text()), spot), FirstQsoAnswer::No);
   EXPECT_EQ(trace.Take(), "");
