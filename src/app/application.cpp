@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QMessageBox>
+#include <ctime>
 
 #include "acquire/fetch_worker.h"
 #include "acquire/patrol_cycle.h"
@@ -9,7 +10,12 @@
 #include "app/main_window_remote.h"
 #include "app/settings_store.h"
 #include "extract/spot_log_model.h"
+#include "logbook/companion_sender.h"
 #include "logbook/hamlog_library.h"
+#include "logbook/roadside_table.h"
+#include "logbook/transfer.h"
+#include "logbook/transfer_runner.h"
+#include "app/settings_views.h"
 #include "logbook/logbook_first_qso_check.h"
 #include "notify/alert_dispatcher.h"
 #include "notify/mail_status_window.h"
@@ -37,6 +43,13 @@ Application::Application(ApplicationOptions options, QObject* parent)
       },
       *sound_, *mail_);
   firstQso_ = std::make_unique<LogbookFirstQsoCheck>(std::make_unique<HamlogLibraryLoader>());
+  desktop_ = options.desktop ? std::move(options.desktop) : platform::MakeDesktopWindows();
+  roadside_ = std::make_unique<RoadsideTables>();
+  companion_ = std::make_unique<CompanionSender>([this] {
+    const Settings& s = settings_->Value();
+    return CompanionAddress{s.kelvaneIp, s.kelvanePort};
+  });
+  transferMemory_ = std::make_unique<TransferMemory>();
   patrolHost_ = std::make_unique<MainWindowPatrolHost>(*settings_, *log_);
   runner_ = std::make_unique<PatrolRunner>(*patrolHost_, *worker_);
   runner_->SetFirstQsoCheck(firstQso_.get());
@@ -58,6 +71,19 @@ Application::Application(ApplicationOptions options, QObject* parent)
   });
   // A fetch still running is cancelled; the thread is joined when the worker goes.
   connect(Form1.get(), &TForm1::closeCompleted, worker_.get(), &TMyThread1::Terminate);
+
+  transfer_ = std::make_unique<TransferRunner>(
+      *desktop_, TransferRunner::Hooks{[this] {
+                                         Form1->raise();
+                                         Form1->activateWindow();
+                                       },
+                                       [this](std::string_view text) { return companion_->Send(text); },
+                                       {}});
+  connect(Form1.get(), &TForm1::transferRequested, this,
+          [this](const QString& line) { TransferLogLine(line.toStdString()); });
+  connect(transfer_.get(), &TransferRunner::statusText, Form1.get(), &TForm1::ShowStatusText);
+  // The tables are kept until the program closes.
+  connect(Form1.get(), &TForm1::closeCompleted, this, [this] { roadside_->Release(); });
 
   telnetHost_ = std::make_unique<MainWindowTelnetHost>(*Form1, *settings_, *log_, *runner_, *alerts_,
                                                        [this] { Start(); });
@@ -88,11 +114,22 @@ void Application::Start() {
   // the first start.
   settings_->Load();
   Form1->FormCreate();
+  // LoadRoadsideTables, right after the logbook folders were read.
+  const Settings& settings = settings_->Value();
+  roadside_->Load({settings.logbook[0].hamlogFolder, settings.logbook[1].hamlogFolder,
+                   settings.logbook[2].hamlogFolder});
 
   // Every run takes the password of the command line; listening again while listening does
   // nothing, so a reload keeps the connected client.
   ServerSocket1->SetTelnetPassword(telnet_.password);
   if (telnet_.port != 0) ServerSocket1->Listen(telnet_.port);
+}
+
+void Application::TransferLogLine(const std::string& line) {
+  const TransferSettings settings = TransferSettingsOf(settings_->Synced());
+  const std::time_t now = std::time(nullptr);
+  TransferInput input{line, settings, *roadside_, false, *std::localtime(&now)};
+  transfer_->Run(PlanTransfer(input, *transferMemory_));
 }
 
 }  // namespace tarnwick

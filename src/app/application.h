@@ -3,7 +3,8 @@
 // making (and the reverse order of ending):
 //   the settings store, the spot log, the fetch worker (TMyThread1, the one thread that fetches
 //   pages), the sound player, the mail sender (its short-lived thread per attempt), the alert
-//   dispatcher, the first-QSO check of the logbook, the patrol runner with its host, the main window TForm1, the telnet command
+//   dispatcher, the first-QSO check of the logbook, the transfer to the logging program (its
+//   desktop windows, roadside tables and companion sender), the patrol runner with its host, the main window TForm1, the telnet command
 //   server with its host, and the mail status window TForm3.
 // Windows create no service; they are given what they show and ask for the rest by signal.
 //
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "platform/desktop_windows.h"
 #include "platform/secret_protection.h"
 
 namespace tarnwick {
@@ -30,6 +32,10 @@ class SoundPlayer;
 class MailNotifier;
 class AlertDispatcher;
 class LogbookFirstQsoCheck;
+class RoadsideTables;
+class CompanionSender;
+class TransferRunner;
+struct TransferMemory;
 class MainWindowPatrolHost;
 class PatrolRunner;
 class TForm1;
@@ -44,6 +50,8 @@ struct ApplicationOptions {
   // Recovers and protects the stored SMTP password; null for the store of the user running the
   // program.
   std::unique_ptr<platform::SecretProtection> protection;
+  // The other programs' windows (the logging program, the companion); null for this system's.
+  std::unique_ptr<platform::DesktopWindows> desktop;
   // Where a bare sound file name is looked for; empty for beside the program, then the
   // freedesktop sound folders.
   std::vector<std::filesystem::path> soundSearchFolders;
@@ -65,6 +73,11 @@ class Application : public QObject {
   MailNotifier& Mail() { return *mail_; }
   AlertDispatcher& Alerts() { return *alerts_; }
   LogbookFirstQsoCheck& FirstQso() { return *firstQso_; }
+  RoadsideTables& Roadside() { return *roadside_; }
+  TransferRunner& Transfer() { return *transfer_; }
+  const TransferMemory& TransferState() const { return *transferMemory_; }
+  // TransferLogLine: plans the transfer of `line` with the running settings and starts it.
+  void TransferLogLine(const std::string& line);
   PatrolRunner& Runner() { return *runner_; }
   TForm1& MainWindow() { return *Form1; }
   // ServerSocket1; listening when the command line named a port.
@@ -81,6 +94,11 @@ class Application : public QObject {
   std::unique_ptr<MailNotifier> mail_;
   std::unique_ptr<AlertDispatcher> alerts_;
   std::unique_ptr<LogbookFirstQsoCheck> firstQso_;  // asked by the runner, so made before it
+  std::unique_ptr<platform::DesktopWindows> desktop_;
+  std::unique_ptr<RoadsideTables> roadside_;
+  std::unique_ptr<CompanionSender> companion_;
+  std::unique_ptr<TransferMemory> transferMemory_;
+  std::unique_ptr<TransferRunner> transfer_;
   std::unique_ptr<MainWindowPatrolHost> patrolHost_;
   std::unique_ptr<PatrolRunner> runner_;
   std::unique_ptr<TForm1> Form1;

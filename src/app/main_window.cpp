@@ -238,6 +238,10 @@ void TForm1::ShowCycleReport(int url, const CycleReport& report) {
   ui_->edtStatus->setText(QStringLiteral("URL%1 %2").arg(url).arg(text));
 }
 
+void TForm1::ShowStatusText(const QString& text) {
+  ui_->edtStatus->setText(text);
+}
+
 void TForm1::ShowMessageBox(const QString& text) {
   auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tarnwick"), text, QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -422,6 +426,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == ui_->Memo_Log->viewport()) Memo_LogDblClick();
+    if (watched == ui_->Memo_Log2->viewport()) Memo_Log2DblClick();
+    if (watched == ui_->Memo_Log3->viewport()) Memo_Log3DblClick();
+    if (watched == ui_->Memo_Log4->viewport()) Memo_Log4DblClick();
+    if (watched == ui_->Memo_Log5->viewport()) Memo_Log5DblClick();
     for (int minutes = 2; minutes <= 5; ++minutes) {
       if (watched == IntervalButton(minutes)) IntervalDoubleClicked(minutes);
     }

@@ -158,6 +158,8 @@ class TForm1 : public QMainWindow {
   // The last cycle of URL n, with the local time: under the hint of btnChkUrln's tooltip, and in
   // edtStatus as "URLn <text>". This is where a failed fetch or a page without spots shows.
   void ShowCycleReport(int url, const CycleReport& report);
+  // edtStatus: a word from another service (the transfer).
+  void ShowStatusText(const QString& text);
 
  public slots:
   // Handlers, named after their control and event.
@@ -206,6 +208,9 @@ class TForm1 : public QMainWindow {
   void cycleRequested(int url);
   // Label17 double-clicked with Shift and Ctrl held.
   void mailStatusRequested();
+  // A log line chosen for the logging program (a double-click in a log view), its columns
+  // separated by blanks.
+  void transferRequested(const QString& line);
   // Closing, after a successful save (the fetch worker is stopped). A failed save keeps the
   // window open and emits nothing.
   void closeCompleted();
@@ -245,6 +250,13 @@ class TForm1 : public QMainWindow {
   void DisplayModeChosen();
   QPlainTextEdit* CopyTarget() const;
   bool HandleLogViewKey(QPlainTextEdit* view, QKeyEvent* event);
+  // Double-clicks of the log views: the caret's line goes to the logging program.
+  void Memo_LogDblClick();
+  void Memo_Log2DblClick();
+  void Memo_Log3DblClick();
+  void Memo_Log4DblClick();
+  void Memo_Log5DblClick();
+  void TransferCaretLine(QPlainTextEdit* view);
 
   // main_window_layout.cpp
   void ApplyListColors();

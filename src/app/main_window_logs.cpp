@@ -127,6 +127,7 @@ void TForm1::SetUpLogViews() {
     memo->setFont(logFontBase_);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->installEventFilter(this);
+    memo->viewport()->installEventFilter(this);  // double-clicks reach the viewport
     memo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memo, &QPlainTextEdit::customContextMenuRequested, this, [this, memo](const QPoint& position) {
       popupTarget_ = memo;
@@ -341,6 +342,30 @@ bool TForm1::HandleLogViewKey(QPlainTextEdit* view, QKeyEvent* event) {
     return true;
   }
   return false;
+}
+
+// The raw log's line itself, cut into its cells as the aligned view cuts it: the aligned view may
+// still show older lines until its next rebuild, so its line of the same number could be another.
+void TForm1::Memo_LogDblClick() {
+  const QString line = ui_->Memo_Log->textCursor().block().text();
+  if (line.isEmpty()) return;
+  QStringList cells;
+  for (const std::string& cell : SplitLogLine(line.toStdString())) cells << QString::fromStdString(cell);
+  emit transferRequested(cells.join(QChar(' ')));
+}
+
+void TForm1::Memo_Log2DblClick() {
+  ui_->CheckBox2->setChecked(false);  // "new": the operator has taken over
+  TransferCaretLine(ui_->Memo_Log2);
+}
+
+void TForm1::Memo_Log3DblClick() { TransferCaretLine(ui_->Memo_Log3); }
+void TForm1::Memo_Log4DblClick() { TransferCaretLine(ui_->Memo_Log4); }
+void TForm1::Memo_Log5DblClick() { TransferCaretLine(ui_->Memo_Log5); }
+
+void TForm1::TransferCaretLine(QPlainTextEdit* view) {
+  const QString line = view->textCursor().block().text();
+  if (!line.trimmed().isEmpty()) emit transferRequested(line);
 }
 
 }  // namespace tarnwick

@@ -50,6 +50,36 @@ CompanionSettings CompanionSettingsOf(const Settings& settings) {
           settings.kelvaneCode, settings.kelvaneQth,  settings.kelvaneClear};
 }
 
+TransferSettings TransferSettingsOf(const Settings& settings) {
+  TransferSettings t;
+  t.callColumn = settings.columns[kRoleCall];
+  t.frequencyColumn = settings.columns[kRoleFreq];
+  t.modeColumn = settings.columns[kRoleMode];
+  t.codeColumn = settings.columns[kRoleCode];
+  t.qthColumn = settings.columns[kRoleQth];
+  t.remarksColumn = settings.columns[kRoleRmks];
+  t.lists = settings.logbook;
+  t.remarksField = settings.rmksSel;
+  t.roadsideField = settings.michiWr;
+  t.roadsidePrefix = settings.michiFuka;
+  const auto& keys = KeyTable();
+  t.rigKeyCode = keys[settings.keyIndex >= 0 && static_cast<size_t>(settings.keyIndex) < keys.size()
+                          ? static_cast<size_t>(settings.keyIndex)
+                          : 0]
+                     .keyCode;
+  t.rigKeyCtrl = settings.keyCtrl;
+  t.rigKeyShift = settings.keyShift;
+  t.rigKeyAlt = settings.keyAlt;
+  t.focusToLogbook = settings.focusAfterTransfer;
+  t.moveMouse = settings.moveMouseToo;
+  t.directRig = settings.rigUse;
+  t.companionCall = settings.kelvaneCall;
+  t.companionCode = settings.kelvaneCode;
+  t.companionQth = settings.kelvaneQth;
+  t.companionClear = settings.kelvaneClear;
+  return t;
+}
+
 PatrolWindowSettings PatrolWindowSettingsOf(const Settings& settings, int window) {
   return settings.patrolWindows[IndexOfOneToThree(window, "patrol list window")];
 }

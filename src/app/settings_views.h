@@ -5,6 +5,7 @@
 
 #include "app/settings.h"
 #include "logbook/logbook_settings.h"
+#include "logbook/transfer.h"
 #include "notify/alert_settings.h"
 #include "notify/mail_message.h"
 
@@ -32,6 +33,9 @@ struct CompanionSettings {
 };
 
 MailSettings MailSettingsOf(const Settings& settings);
+
+// What a transfer to the logging program (and the companion) is set to.
+TransferSettings TransferSettingsOf(const Settings& settings);
 
 AlertSettings AlertSettingsOf(const Settings& settings);
 

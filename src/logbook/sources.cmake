@@ -7,3 +7,7 @@ list(APPEND TARNWICK_CORE_FILES
 list(APPEND TARNWICK_RUNTIME_FILES
   logbook/hamlog_library.h logbook/hamlog_library.cpp
   logbook/logbook_first_qso_check.h logbook/logbook_first_qso_check.cpp)
+list(APPEND TARNWICK_CORE_FILES
+  logbook/transfer.h logbook/transfer.cpp)
+list(APPEND TARNWICK_RUNTIME_FILES
+  logbook/transfer_runner.h logbook/transfer_runner.cpp)

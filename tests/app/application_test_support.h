@@ -20,8 +20,10 @@ struct StartedApplication {
 };
 
 inline StartedApplication StartApplication(QStringList arguments, std::filesystem::path settingsPath,
-                                           const std::filesystem::path& keyFile) {
+                                           const std::filesystem::path& keyFile,
+                                           std::unique_ptr<platform::DesktopWindows> desktop = nullptr) {
   ApplicationOptions options;
+  options.desktop = std::move(desktop);
   options.arguments = std::move(arguments);
   options.settingsPath = std::move(settingsPath);
   options.protection = platform::MakeKeyFileSecretProtection(keyFile);
