@@ -3,7 +3,8 @@ list(APPEND TARNWICK_CORE_FILES
 list(APPEND TARNWICK_CORE_FILES
   logbook/logbook_database.h logbook/logbook_database.cpp
   logbook/first_qso.h logbook/first_qso.cpp
-  logbook/logbook_folder.h logbook/logbook_folder.cpp)
+  logbook/logbook_folder.h logbook/logbook_folder.cpp
+  logbook/roadside_table.h logbook/roadside_table.cpp)
 list(APPEND TARNWICK_RUNTIME_FILES
   logbook/hamlog_library.h logbook/hamlog_library.cpp
   logbook/logbook_first_qso_check.h logbook/logbook_first_qso_check.cpp)
