@@ -7,3 +7,6 @@ list(APPEND TARNWICK_CORE_FILES
 list(APPEND TARNWICK_RUNTIME_FILES
   logbook/hamlog_library.h logbook/hamlog_library.cpp
   logbook/logbook_first_qso_check.h logbook/logbook_first_qso_check.cpp)
+# The datagrams to the companion program Kelvane.
+list(APPEND TARNWICK_RUNTIME_FILES
+  logbook/companion_sender.h logbook/companion_sender.cpp)
