@@ -1,0 +1,30 @@
+#pragma once
+// The amateur bands a list may allow the rig to be set to, and the rule that decides whether a
+// spot's frequency is kept from the rig. Plain data; thread-safe.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace tarnwick {
+
+// One band: its label as the lists' band choice shows it and its edges in MHz, both in the band.
+struct BandRow {
+  std::string_view label;
+  double lower;
+  double upper;
+};
+
+// The fourteen bands; row i is bit i of a list's band mask.
+const std::array<BandRow, 14>& BandPlan();
+
+inline constexpr int kOtherBandsBit = 14;         // every frequency outside the fourteen bands
+inline constexpr int32_t kAllBandsMask = 0x7FFF;  // the default mask
+
+// Whether the rig must not be set to `megahertz` (a text) for a list with `bandMask`. The text is
+// read as its leading decimal number (blanks before it skipped, an optional sign, digits with at
+// most one point; no number reads as 0). A value on a band whose bit is set is allowed; one on any
+// other band is blocked; one outside every band is allowed when bit 14 is set. Bits above 14 are
+// ignored.
+bool IsRigBandBlocked(std::string_view megahertz, int32_t bandMask);
+
+}  // namespace tarnwick
