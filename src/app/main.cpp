@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
   if (!instance.Acquire()) return 1;
 
   tarnwick::Application tarnwick(
-      {std::move(arguments), tarnwick::SettingsPathFor(executable.toStdString()), nullptr, {}});
+      {std::move(arguments), tarnwick::SettingsPathFor(executable.toStdString()), nullptr, nullptr, {}});
   tarnwick::TForm1& mainWindow = tarnwick.MainWindow();
   QObject::connect(&instance, &tarnwick::SingleInstance::raiseRequested, &mainWindow, &tarnwick::TForm1::BringToFront);
   // Whatever other window is still open, closing the main window ends the program.

@@ -167,12 +167,14 @@ std::vector<TransferStep> PlanTransfer(const TransferInput& input, TransferMemor
     }
     transferred[k] = true;
 
-    std::string recordedFolder;
+    // Field 16 goes once, before the first of the call sign, frequency, mode and code steps (also
+    // for a list whose folder is unset, which would otherwise send it before each of them).
+    bool opened = false;
     const auto field = [&](uint32_t code, std::string text) { steps.push_back(FieldStep{list, code, std::move(text)}); };
     const auto beforeStep = [&] {
-      if (recordedFolder.empty()) field(fieldCode(kFieldCodeBase + 16), "");
+      if (!opened) field(fieldCode(kFieldCodeBase + 16), "");
     };
-    const auto afterStep = [&] { recordedFolder = book.hamlogFolder; };
+    const auto afterStep = [&] { opened = true; };
 
     if (callColumn) {
       beforeStep();

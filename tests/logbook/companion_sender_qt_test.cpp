@@ -88,7 +88,8 @@ TEST_F(CompanionSenderTest, SendsNothingWithoutAUsableAddressOrPort) {
       // Cut to 16 bits this would be the listener's own port.
       {"127.0.0.1", Port(65536)},
       {"127.0.0.1", Port(65536 * 65536LL)},
-      {"no-such-host.invalid", Port()},
+      // Not a host name at all: refused without asking a name server.
+      {"bad..name", Port()},
   };
   for (const CompanionAddress& address : unusable) {
     settings_ = address;

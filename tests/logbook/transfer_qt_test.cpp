@@ -238,14 +238,19 @@ TEST(TransferFromTheWindow, ADoubleClickOnALoggedSpotTypesItAndTellsTheCompanion
   raw->setTextCursor(second);
   QMouseEvent rawClick(QEvent::MouseButtonDblClick, QPointF(5, 5), raw->viewport()->mapToGlobal(QPoint(5, 5)),
                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  // The caret stays where the test put it: the event goes straight to the filter.
-  window->findChild<QPlainTextEdit*>("Memo_Log")->viewport()->removeEventFilter(nullptr);
   QApplication::sendEvent(raw->viewport(), &rawClick);
   ASSERT_TRUE(WaitUntil([&] { return !window.app->Transfer().Busy(); }));
   bool typedJa2xyz = false;
   for (const std::string& call : shared->calls) typedJa2xyz = typedJa2xyz || call == "send 101 b0000 JA2XYZ";
-  // JA2XYZ belongs to list 2, whose folder has no window: nothing typed, but the companion is told.
+  // JA2XYZ belongs to list 2, whose folder has no window: nothing is typed, but the companion hears
+  // of the line the raw log holds.
   EXPECT_FALSE(typedJa2xyz);
+  received.clear();
+  WaitUntil([&] {
+    while (companion.hasPendingDatagrams()) received.push_back(companion.receiveDatagram().data().toStdString());
+    return received.size() >= 4;
+  }, std::chrono::seconds(5));
+  EXPECT_NE(std::find(received.begin(), received.end(), std::string("CALL JA2XYZ\r\0", 13)), received.end());
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(Transfer, FrequencyModeAndQthTexts) {
   // RTTY goes to the logging program as SSB; the rig keeps RTTY.
   std::string line = kLine;
   line.replace(line.find(" CW "), 4, " RTTY ");
-  EXPECT_EQ(Fields(line)[4], "20007 'SSB'");
+  EXPECT_EQ(Fields(line)[3], "20007 'SSB'");
   EXPECT_EQ(memory.rigModeText, "RTTY");
 }
 
@@ -187,7 +187,7 @@ class TransferWithRoadsideTable : public Transfer {
       : folder_(fs::temp_directory_path() / ("tarnwick-transfer-" + std::to_string(getpid()))) {
     fs::create_directories(folder_);
     std::ofstream(folder_ / fs::path(u8"道の駅.mcsv"), std::ios::binary)
-        << Utf8ToCp932("0001,道の駅 あいおい白龍城,岡山県-01,33001\r\n0002,道の駅 笠岡ベイファーム,岡山県-02,33002\r\n");
+        << Utf8ToCp932("No01岡山県-01,あいおい白龍城,33001,x\r\nNo02岡山県-02,笠岡ベイファーム,33002,y\r\n");
     settings.lists[0].hamlogFolder = folder_.string() + "/";
     tables.Load({settings.lists[0].hamlogFolder, "", ""});
   }
@@ -202,24 +202,25 @@ TEST_F(TransferWithRoadsideTable, ARoadsideCodeIsLookedUpForTheCodeFieldAndTheRe
   settings.roadsidePrefix = true;
   const std::string line = "1___1 26/12/14 21:38 JA6GPR 7,016.0 CW 岡山県-01 岡山県相生市 5km 599 JA1ABC＠東京都#1";
   std::vector<std::string> fields = Fields(line);
-  EXPECT_EQ(fields[5], "20008 '33001'") << fields[5];
-  EXPECT_EQ(fields[6], "2000d '道の駅 0001,道の駅 あいおい白龍城'") << fields[6];
-  EXPECT_EQ(fields[8], "2000d '道の駅 0001,道の駅 あいおい白龍城　599'") << fields[8];
+  EXPECT_EQ(fields[4], "20008 '33001'") << fields[4];
+  EXPECT_EQ(fields[5], "2000d '道の駅 No01岡山県-01,あいおい白龍城'") << fields[5];
+  EXPECT_EQ(fields[7], "2000d '道の駅 No01岡山県-01,あいおい白龍城　599'") << fields[7];
 
   // Not in the table: no code field, the code itself to the remarks.
   std::string missing = line;
   missing.replace(missing.find("岡山県-01"), std::string("岡山県-01").size(), "広島県-09");
   fields = Fields(missing);
+  EXPECT_EQ(fields[4], "20008 ''") << fields[4];
   EXPECT_EQ(fields[5], "2000d '道の駅 広島県-09'") << fields[5];
   EXPECT_EQ(fields[7], "2000d '道の駅 広島県-09　599'") << fields[7];
 
   // The companion gets the code for the logging program, or nothing after "CODE ".
   settings.companionCode = true;
   std::vector<std::string> steps = Plan(line);
-  EXPECT_EQ(steps[steps.size() - 2], "udp 'CODE 33001\r'");
+  EXPECT_EQ(steps[steps.size() - 3], "udp 'CODE 33001\r'");
   steps = Plan(missing);
-  EXPECT_EQ(steps[steps.size() - 2], "udp 'CODE \r'");
-  EXPECT_EQ(steps.back(), "udp 'RMK1 599\r'");
+  EXPECT_EQ(steps[steps.size() - 3], "udp 'CODE \r'");
+  EXPECT_EQ(steps[steps.size() - 2], "udp 'RMK1 599\r'");
 }
 
 TEST_F(Transfer, TheCompanionIsToldInItsOrder) {
