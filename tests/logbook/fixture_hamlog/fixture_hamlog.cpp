@@ -200,7 +200,7 @@ bool Load(const std::string& content, Database& db) {
         continue;
       }
       record.texts[i].offset = used;
-      std::memcpy(db.region + used, text.data(), text.size());
+      if (!text.empty()) std::memcpy(db.region + used, text.data(), text.size());
       db.region[used + text.size()] = '\0';
       used += text.size() + 1;
     }
