@@ -15,6 +15,7 @@
 #include "logbook/roadside_table.h"
 #include "logbook/transfer.h"
 #include "logbook/transfer_runner.h"
+#include "rig/rig_control.h"
 #include "app/settings_views.h"
 #include "logbook/logbook_first_qso_check.h"
 #include "notify/alert_dispatcher.h"
@@ -50,6 +51,7 @@ Application::Application(ApplicationOptions options, QObject* parent)
     return CompanionAddress{s.kelvaneIp, s.kelvanePort};
   });
   transferMemory_ = std::make_unique<TransferMemory>();
+  rig_ = std::make_unique<RigControl>([this] { return RigSettingsOf(settings_->Value()); }, *companion_);
   patrolHost_ = std::make_unique<MainWindowPatrolHost>(*settings_, *log_);
   runner_ = std::make_unique<PatrolRunner>(*patrolHost_, *worker_);
   runner_->SetFirstQsoCheck(firstQso_.get());
@@ -78,7 +80,22 @@ Application::Application(ApplicationOptions options, QObject* parent)
                                          Form1->activateWindow();
                                        },
                                        [this](std::string_view text) { return companion_->Send(text); },
-                                       {}});
+                                       [this](const std::string& megahertz, const std::string& mode) {
+                                         rig_->SetRig(megahertz, mode);
+                                       }});
+  // The rig's port: opened at the first tick after start, again after the settings dialog when
+  // the rules ask for it, and closed only once the settings were saved at the end.
+  connect(Form1.get(), &TForm1::firstTimerTick, rig_.get(), &RigControl::OpenIfWanted);
+  connect(settings_.get(), &SettingsStore::applied, rig_.get(), [this](const SettingsChanges& changes) {
+    if (changes.Has(SettingsGroup::Rig)) rig_->SettingsApplied();
+  });
+  connect(Form1.get(), &TForm1::closeCompleted, rig_.get(), &RigControl::Close);
+  connect(rig_.get(), &RigControl::openFailed, Form1.get(), [this](const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarnwick"), message, QMessageBox::Ok, Form1.get());
+    box->setObjectName(QStringLiteral("rigPortBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+  });
   connect(Form1.get(), &TForm1::transferRequested, this,
           [this](const QString& line) { TransferLogLine(line.toStdString()); });
   connect(transfer_.get(), &TransferRunner::statusText, Form1.get(), &TForm1::ShowStatusText);

@@ -35,6 +35,7 @@ class LogbookFirstQsoCheck;
 class RoadsideTables;
 class CompanionSender;
 class TransferRunner;
+class RigControl;
 struct TransferMemory;
 class MainWindowPatrolHost;
 class PatrolRunner;
@@ -75,6 +76,7 @@ class Application : public QObject {
   LogbookFirstQsoCheck& FirstQso() { return *firstQso_; }
   RoadsideTables& Roadside() { return *roadside_; }
   TransferRunner& Transfer() { return *transfer_; }
+  RigControl& Rig() { return *rig_; }
   const TransferMemory& TransferState() const { return *transferMemory_; }
   // TransferLogLine: plans the transfer of `line` with the running settings and starts it.
   void TransferLogLine(const std::string& line);
@@ -98,6 +100,7 @@ class Application : public QObject {
   std::unique_ptr<RoadsideTables> roadside_;
   std::unique_ptr<CompanionSender> companion_;
   std::unique_ptr<TransferMemory> transferMemory_;
+  std::unique_ptr<RigControl> rig_;
   std::unique_ptr<TransferRunner> transfer_;
   std::unique_ptr<MainWindowPatrolHost> patrolHost_;
   std::unique_ptr<PatrolRunner> runner_;

@@ -195,6 +195,7 @@ void TForm1::FormCreate() {
   radioDisp1Click();
   SelectLogFilter(settings.log123);
   startupDone_ = true;
+  tickedSinceStart_ = false;
   ApplyListColors();
   FormResize();
 
@@ -337,6 +338,10 @@ void TForm1::IntervalDoubleClicked(int minutes) {
 }
 
 void TForm1::Timer1Timer() {
+  if (!tickedSinceStart_) {
+    tickedSinceStart_ = true;
+    emit firstTimerTick();
+  }
   PatrolRunner& runner = services_.runner;
   SchedulerInput input;
   input.cycleRunning = runner.Busy() || !CheckButtonEnabled(1) || !CheckButtonEnabled(2) || !CheckButtonEnabled(3);

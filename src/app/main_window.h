@@ -208,6 +208,8 @@ class TForm1 : public QMainWindow {
   void cycleRequested(int url);
   // Label17 double-clicked with Shift and Ctrl held.
   void mailStatusRequested();
+  // The first tick of Timer1 after the start routine (where the rig's port is opened).
+  void firstTimerTick();
   // A log line chosen for the logging program (a double-click in a log view), its columns
   // separated by blanks.
   void transferRequested(const QString& line);
@@ -279,6 +281,8 @@ class TForm1 : public QMainWindow {
   bool showingLog_ = false;
   // Memo_Log was edited since it last showed the spot log.
   bool logEdited_ = false;
+  // Timer1 has ticked since the start routine last ran.
+  bool tickedSinceStart_ = false;
   std::array<std::uint64_t, 3> listRevisions_ = {1, 1, 1};
   // The revisions last normalised and last copied into the settings.
   std::array<std::uint64_t, 3> normalizedRevisions_ = {};

@@ -109,6 +109,8 @@ struct Settings {
   int rigId = 110;
   int pcId = 80;
   bool rigKelvane = false;
+  // A device path for the rig's port ("/dev/ttyUSB0"); empty: the port numbered by rigCom.
+  std::string rigDevice;
   // Font
   int fontItem = 3;  // default 3 always
 };

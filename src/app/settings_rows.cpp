@@ -299,6 +299,7 @@ void AddCompanionAndRigRows(std::vector<SettingsRow>& rows) {
   rows.push_back(Row("RigDirect", "RigID", G::Rig, Path(&Settings::rigId), "Edit18"));
   rows.push_back(Row("RigDirect", "PcID", G::Rig, Path(&Settings::pcId), "Edit34"));
   rows.push_back(Row("RigDirect", "RigKelvane", G::Rig, Path(&Settings::rigKelvane), "CheckBox106"));
+  rows.push_back(Row("RigDirect", "Device", G::Rig, Path(&Settings::rigDevice)));
 }
 
 void AddFontAndPatrolWindowRows(std::vector<SettingsRow>& rows) {

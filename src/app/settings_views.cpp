@@ -41,8 +41,8 @@ ListLogbookSettings LogbookSettingsOf(const Settings& settings, int list) {
 }
 
 RigSettings RigSettingsOf(const Settings& settings) {
-  return {settings.rigUse, settings.rigMaker, settings.rigCom,    settings.rigBps,
-          settings.rigId,  settings.pcId,     settings.rigKelvane};
+  return {settings.rigUse, settings.rigMaker, settings.rigCom,     settings.rigBps,
+          settings.rigId,  settings.pcId,     settings.rigKelvane, settings.rigDevice};
 }
 
 CompanionSettings CompanionSettingsOf(const Settings& settings) {

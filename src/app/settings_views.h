@@ -20,6 +20,9 @@ struct RigSettings {
   int rigId = 0;
   int pcId = 0;
   bool viaCompanion = false;
+  std::string device;  // a device path in place of the numbered port, when set
+
+  bool operator==(const RigSettings&) const = default;
 };
 
 // The companion program that takes spots over UDP (Kelvane): where it listens and what it is sent.

@@ -1,2 +1,4 @@
 list(APPEND TARNWICK_CORE_FILES
   rig/band_plan.h rig/band_plan.cpp)
+list(APPEND TARNWICK_RUNTIME_FILES
+  rig/rig_control.h rig/rig_control.cpp)
