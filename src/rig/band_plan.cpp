@@ -1,6 +1,7 @@
 #include "rig/band_plan.h"
 
 #include <charconv>
+#include <limits>
 #include <system_error>
 
 #include "text/text_utils.h"
@@ -27,21 +28,27 @@ constexpr std::array<BandRow, 14> kBands = {{
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The leading decimal number of the text. std::from_chars rather than strtod: the decimal point is
-// always ".", whatever the locale. The grammar is narrower than from_chars' own (no exponent, no
-// "inf"), so the span is cut out first and handed over whole.
-double LeadingDecimal(std::string_view text) {
-  text = TrimLeft(text);
+bool InBand(const BandRow& band, double value) { return band.lower <= value && value <= band.upper; }
+
+}  // namespace
+
+// std::from_chars rather than strtod: the decimal point is always ".", whatever the locale. The
+// grammar is narrower than from_chars' own (no exponent, no "inf"), so the span is cut out first
+// and handed over whole.
+double LeadingMegahertz(std::string_view megahertz) {
+  const std::string_view text = TrimLeft(megahertz);
   size_t pos = 0;
   bool negative = false;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
   const size_t start = pos;
   bool point = false;
   bool digits = false;
+  bool wholeAboveZero = false;  // a non-zero digit before the point: the number is at least 1
   for (; pos < text.size(); ++pos) {
     const char c = text[pos];
     if (IsDigit(c)) {
       digits = true;
+      if (!point && c != '0') wholeAboveZero = true;
     } else if (c == '.' && !point) {
       point = true;
     } else {
@@ -52,27 +59,22 @@ double LeadingDecimal(std::string_view text) {
   double value = 0.0;
   const auto [end, error] = std::from_chars(text.data() + start, text.data() + pos, value, std::chars_format::fixed);
   (void)end;
-  // Only a number too long for a double fails here; 0 stands for it, as it lies outside every
-  // band just as the huge (or vanishing) value does.
-  if (error != std::errc()) value = 0.0;
+  // Out of range: a number of at least 1 can only be too large, any other only too small.
+  if (error != std::errc()) value = wholeAboveZero ? std::numeric_limits<double>::infinity() : 0.0;
   return negative ? -value : value;
 }
-
-bool InBand(const BandRow& band, double value) { return band.lower <= value && value <= band.upper; }
-
-}  // namespace
 
 const std::array<BandRow, 14>& BandPlan() { return kBands; }
 
 bool IsRigBandBlocked(std::string_view megahertz, int32_t bandMask) {
-  const double value = LeadingDecimal(megahertz);
+  const double value = LeadingMegahertz(megahertz);
   for (size_t i = 0; i < kBands.size(); ++i) {
     if (((bandMask >> i) & 1) != 0 && InBand(kBands[i], value)) return false;
   }
   for (const BandRow& band : kBands) {
     if (InBand(band, value)) return true;
   }
-  // Outside every band (NaN too: it compares false with every edge).
+  // Outside every band (infinity too).
   return ((bandMask >> kOtherBandsBit) & 1) == 0;
 }
 

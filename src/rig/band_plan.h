@@ -20,9 +20,14 @@ const std::array<BandRow, 14>& BandPlan();
 inline constexpr int kOtherBandsBit = 14;         // every frequency outside the fourteen bands
 inline constexpr int32_t kAllBandsMask = 0x7FFF;  // the default mask
 
+// The leading decimal number of a frequency text, as every rig rule reads it: blanks before it
+// skipped, an optional sign, digits with at most one point (always ".", whatever the locale), no
+// exponent. No number reads as 0; a number too large for a double reads as infinity (with its
+// sign), one too small as 0.
+double LeadingMegahertz(std::string_view megahertz);
+
 // Whether the rig must not be set to `megahertz` (a text) for a list with `bandMask`. The text is
-// read as its leading decimal number (blanks before it skipped, an optional sign, digits with at
-// most one point; no number reads as 0). A value on a band whose bit is set is allowed; one on any
+// read by LeadingMegahertz. A value on a band whose bit is set is allowed; one on any
 // other band is blocked; one outside every band is allowed when bit 14 is set. Bits above 14 are
 // ignored.
 bool IsRigBandBlocked(std::string_view megahertz, int32_t bandMask);
