@@ -43,7 +43,7 @@ class SerialRigDriver final : public QObject, public RigDriver {
   void Close();
   bool IsOpen() const { return port_.isOpen(); }
   // The system's handle of the open port (its line settings can be read through it).
-  QSerialPort::Handle PortHandle() const { return port_.handle(); }
+  auto PortHandle() const { return port_.handle(); }
 
   void PrepareWrite() override;
   bool Write(const RigCommand& command) override;
