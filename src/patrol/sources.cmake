@@ -1,0 +1,2 @@
+list(APPEND TARNWICK_CORE_FILES
+  patrol/patrol_list.h patrol/patrol_list.cpp)
