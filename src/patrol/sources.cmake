@@ -1,2 +1,1 @@
-list(APPEND TARNWICK_CORE_FILES
-  patrol/patrol_list.h patrol/patrol_list.cpp)
+# The patrol lists: core model and operations.
