@@ -16,6 +16,7 @@
 #include "logbook/transfer.h"
 #include "logbook/transfer_runner.h"
 #include "rig/rig_control.h"
+#include "patrol/patrol_windows.h"
 #include "app/settings_views.h"
 #include "logbook/logbook_first_qso_check.h"
 #include "notify/alert_dispatcher.h"
@@ -59,7 +60,18 @@ Application::Application(ApplicationOptions options, QObject* parent)
 
   Form1 = std::make_unique<TForm1>(MainWindowServices{*settings_, *log_, *runner_, *alerts_, *sound_});
   patrolHost_->Bind(*Form1);
-  settings_->SetControlsReader([this](Settings& settings) { Form1->ControlsToSettings(settings); });
+  patrol_ = std::make_unique<PatrolWindows>(*settings_, *Form1,
+                                            [this](const std::string& line) { TransferLogLine(line); });
+  settings_->SetControlsReader([this](Settings& settings) {
+    Form1->ControlsToSettings(settings);
+    patrol_->StoreStates(settings);
+  });
+  connect(Form1.get(), &TForm1::patrolPlacementRequested, this,
+          [this](const QStringList& lines, bool append) { patrol_->Place(lines, append); });
+  connect(Form1.get(), &TForm1::newBoxClicked, this, [this](bool ticked) { patrol_->NewBoxClicked(0, ticked); });
+  connect(Form1.get(), &TForm1::logViewsRebuilt, this, [this] { patrol_->SelectNewestLines(); });
+  // The patrol windows go with the main window, after it saved their state.
+  connect(Form1.get(), &TForm1::closeCompleted, patrol_.get(), &PatrolWindows::CloseAll);
   connect(Form1.get(), &TForm1::cycleRequested, runner_.get(), [this](int url) { runner_->RequestCycle(url); });
   connect(runner_.get(), &PatrolRunner::cycleReported, Form1.get(), &TForm1::ShowCycleReport);
   // Shown without a modal loop of its own: the patrol goes on while the box stands.
@@ -76,8 +88,9 @@ Application::Application(ApplicationOptions options, QObject* parent)
 
   transfer_ = std::make_unique<TransferRunner>(
       *desktop_, TransferRunner::Hooks{[this] {
-                                         Form1->raise();
-                                         Form1->activateWindow();
+                                         QWidget* back = patrol_->ReturnWindow();
+                                         back->raise();
+                                         back->activateWindow();
                                        },
                                        [this](std::string_view text) { return companion_->Send(text); },
                                        [this](const std::string& megahertz, const std::string& mode) {
@@ -96,8 +109,12 @@ Application::Application(ApplicationOptions options, QObject* parent)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
   });
-  connect(Form1.get(), &TForm1::transferRequested, this,
-          [this](const QString& line) { TransferLogLine(line.toStdString()); });
+  connect(Form1.get(), &TForm1::transferRequested, this, [this](const QString& line) {
+    // A transfer from the main window's views ends every patrol and brings the focus back here.
+    patrol_->StopPatrolling();
+    patrol_->SetReturnWindow(Form1.get());
+    TransferLogLine(line.toStdString());
+  });
   connect(transfer_.get(), &TransferRunner::statusText, Form1.get(), &TForm1::ShowStatusText);
   // The tables are kept until the program closes.
   connect(Form1.get(), &TForm1::closeCompleted, this, [this] { roadside_->Release(); });
@@ -131,6 +148,7 @@ void Application::Start() {
   // the first start.
   settings_->Load();
   Form1->FormCreate();
+  patrol_->LoadStates();
   // LoadRoadsideTables, right after the logbook folders were read.
   const Settings& settings = settings_->Value();
   roadside_->Load({settings.logbook[0].hamlogFolder, settings.logbook[1].hamlogFolder,
@@ -145,7 +163,7 @@ void Application::Start() {
 void Application::TransferLogLine(const std::string& line) {
   const TransferSettings settings = TransferSettingsOf(settings_->Synced());
   const std::time_t now = std::time(nullptr);
-  TransferInput input{line, settings, *roadside_, false, *std::localtime(&now)};
+  TransferInput input{line, settings, *roadside_, patrol_->AnyVisible(), *std::localtime(&now)};
   transfer_->Run(PlanTransfer(input, *transferMemory_));
 }
 

@@ -36,6 +36,7 @@ class RoadsideTables;
 class CompanionSender;
 class TransferRunner;
 class RigControl;
+class PatrolWindows;
 struct TransferMemory;
 class MainWindowPatrolHost;
 class PatrolRunner;
@@ -77,6 +78,7 @@ class Application : public QObject {
   RoadsideTables& Roadside() { return *roadside_; }
   TransferRunner& Transfer() { return *transfer_; }
   RigControl& Rig() { return *rig_; }
+  PatrolWindows& Patrol() { return *patrol_; }
   const TransferMemory& TransferState() const { return *transferMemory_; }
   // TransferLogLine: plans the transfer of `line` with the running settings and starts it.
   void TransferLogLine(const std::string& line);
@@ -105,6 +107,7 @@ class Application : public QObject {
   std::unique_ptr<MainWindowPatrolHost> patrolHost_;
   std::unique_ptr<PatrolRunner> runner_;
   std::unique_ptr<TForm1> Form1;
+  std::unique_ptr<PatrolWindows> patrol_;  // the three TForm4, made after the main window
   std::unique_ptr<MainWindowTelnetHost> telnetHost_;
   std::unique_ptr<TelnetServer> ServerSocket1;
   std::unique_ptr<TForm3> Form3;  // a window of its own, so no parent

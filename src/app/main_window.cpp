@@ -337,6 +337,10 @@ void TForm1::IntervalDoubleClicked(int minutes) {
   ui_->ProgressBar1->setValue(kProgressMaximum);
 }
 
+void TForm1::ManualAccess() {
+  if (SelectedInterval() != 0) IntervalDoubleClicked(SelectedInterval());
+}
+
 void TForm1::Timer1Timer() {
   if (!tickedSinceStart_) {
     tickedSinceStart_ = true;

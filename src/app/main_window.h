@@ -34,6 +34,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QAction;
 class QMenu;
 class QPlainTextEdit;
 class QRadioButton;
@@ -101,6 +102,8 @@ class TForm1 : public QMainWindow {
   // --- state of the controls -------------------------------------------------------------
   // 0 for "Off", else the minutes of the chosen interval (2..5).
   int SelectedInterval() const;
+  // "手動アクセス" of a patrol window: the patrol bar at its maximum, so the next tick patrols.
+  void ManualAccess();
   // Selects the interval button of `minutes` (2..5); any other value selects "Off".
   void SelectInterval(int minutes);
   bool UrlPatrolled(int url) const;                 // chkURL1..chkURL3
@@ -178,6 +181,13 @@ class TForm1 : public QMainWindow {
   void btnChkMailClick();
   void menu_CopyClick();
   void menu_AllClick();
+  void menu_ReplaceClick();
+  void menu_AppendClick();
+  void newN1Click();
+  void PopupMenu1Popup();
+  // CheckBox2, "new".
+  bool NewBox() const;
+  void SetNewBox(bool ticked);
   void ComboBox1Change();
   void ComboBox2Change();
   void CheckBox1Click();
@@ -210,6 +220,12 @@ class TForm1 : public QMainWindow {
   void mailStatusRequested();
   // The first tick of Timer1 after the start routine (where the rig's port is opened).
   void firstTimerTick();
+  // The log views were rebuilt (the newest lines go to the patrol lists while "new" is ticked).
+  void logViewsRebuilt();
+  // "巡回リストを置換" / "巡回リストに追加": the chosen lines of the focused log view.
+  void patrolPlacementRequested(const QStringList& lines, bool append);
+  // "new" ticked or cleared by the user (the box or its menu entry).
+  void newBoxClicked(bool ticked);
   // A log line chosen for the logging program (a double-click in a log view), its columns
   // separated by blanks.
   void transferRequested(const QString& line);
@@ -252,6 +268,7 @@ class TForm1 : public QMainWindow {
   void DisplayModeChosen();
   QPlainTextEdit* CopyTarget() const;
   bool HandleLogViewKey(QPlainTextEdit* view, QKeyEvent* event);
+  void PlaceFromFocusedView(bool append);
   // Double-clicks of the log views: the caret's line goes to the logging program.
   void Memo_LogDblClick();
   void Memo_Log2DblClick();
@@ -292,6 +309,9 @@ class TForm1 : public QMainWindow {
   // The memo the pop-up menu was opened over; the menu's actions work on it.
   QPlainTextEdit* popupTarget_ = nullptr;
   QFont logFontBase_;
+  QAction* menuReplace_ = nullptr;
+  QAction* menuAppend_ = nullptr;
+  QAction* newN1_ = nullptr;
   UrlOpener urlOpener_;
   SchedulerState scheduler_;
   Clock clock_;

@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/main_window_text.h"
 #include "extract/log_views.h"
+#include "patrol/patrol_list.h"
 #include "extract/spot_log_model.h"
 #include "notify/alert_dispatcher.h"
 #include "text/text_utils.h"
@@ -117,6 +118,17 @@ void TForm1::SetUpLogViews() {
   menuCopy->setObjectName(QStringLiteral("menu_Copy"));
   QAction* menuAll = popupMenu1_->addAction(QStringLiteral("すべて選択   (&A)"), this, &TForm1::menu_AllClick);
   menuAll->setObjectName(QStringLiteral("menu_All"));
+  popupMenu1_->addSeparator();
+  menuReplace_ = popupMenu1_->addAction(QStringLiteral("巡回リストを置換     (&1)"), this, &TForm1::menu_ReplaceClick);
+  menuReplace_->setObjectName(QStringLiteral("menu_Replace"));
+  menuAppend_ = popupMenu1_->addAction(QStringLiteral("巡回リストに追加     (&2)"), this, &TForm1::menu_AppendClick);
+  menuAppend_->setObjectName(QStringLiteral("menu_Append"));
+  newN1_ = popupMenu1_->addAction(QStringLiteral("new (件置換)   (&N)"), this, &TForm1::newN1Click);
+  newN1_->setObjectName(QStringLiteral("newN1"));
+  newN1_->setCheckable(true);
+  connect(popupMenu1_, &QMenu::aboutToShow, this, &TForm1::PopupMenu1Popup);
+  // Only a user's click acts: the box set from code (by a patrol window) does nothing here.
+  connect(ui_->CheckBox2, &QCheckBox::clicked, this, [this](bool ticked) { emit newBoxClicked(ticked); });
   // The actions run before the next turn of the event loop; a menu dismissed without a choice
   // must not leave its memo as the target of later calls.
   connect(popupMenu1_, &QMenu::aboutToHide, this,
@@ -197,6 +209,7 @@ void TForm1::RebuildLogViews() {
     memo->setPlainText(text);
     RestorePlace(memo, place, newLines);
   }
+  emit logViewsRebuilt();
 }
 
 void TForm1::ApplyLogLayout() {
@@ -366,6 +379,48 @@ void TForm1::Memo_Log5DblClick() { TransferCaretLine(ui_->Memo_Log5); }
 void TForm1::TransferCaretLine(QPlainTextEdit* view) {
   const QString line = view->textCursor().block().text();
   if (!line.trimmed().isEmpty()) emit transferRequested(line);
+}
+
+void TForm1::PopupMenu1Popup() {
+  const bool rawShown = ui_->Memo_Log->isVisible();
+  menuReplace_->setEnabled(!rawShown);
+  menuAppend_->setEnabled(!rawShown);
+  newN1_->setEnabled(!rawShown);
+  newN1_->setText(QStringLiteral("newで置換 (%1件)  (&N)").arg(services_.settings.Value().newStations));
+  newN1_->setChecked(ui_->CheckBox2->isChecked());
+}
+
+void TForm1::menu_ReplaceClick() { PlaceFromFocusedView(false); }
+void TForm1::menu_AppendClick() { PlaceFromFocusedView(true); }
+
+void TForm1::newN1Click() {
+  ui_->CheckBox2->setChecked(!ui_->CheckBox2->isChecked());
+  if (ui_->CheckBox2->isChecked()) emit newBoxClicked(true);
+}
+
+bool TForm1::NewBox() const { return ui_->CheckBox2->isChecked(); }
+void TForm1::SetNewBox(bool ticked) { ui_->CheckBox2->setChecked(ticked); }
+
+// The lines of the focused log view that a placement takes: from the line holding the start of the
+// selection to the line holding its last character (the caret's line without a selection).
+void TForm1::PlaceFromFocusedView(bool append) {
+  QPlainTextEdit* view = popupTarget_ != nullptr ? popupTarget_ : qobject_cast<QPlainTextEdit*>(focusWidget());
+  if (view != ui_->Memo_Log2 && view != ui_->Memo_Log3 && view != ui_->Memo_Log4 && view != ui_->Memo_Log5) return;
+  const QString text = view->toPlainText();
+  const QTextCursor cursor = view->textCursor();
+  const int start = cursor.selectionStart();
+  const int length = cursor.selectionEnd() - start;
+  std::vector<std::string> lines;
+  for (const QString& line : text.split(QChar('\n'))) lines.push_back(line.toStdString());
+  const auto range = SelectedLineRange(lines, static_cast<int>(text.left(start).toUtf8().size()),
+                                       static_cast<int>(text.mid(start, length).toUtf8().size()));
+  if (!range) return;
+  QStringList chosen;
+  for (int line = range->first; line <= range->second; ++line) chosen << QString::fromStdString(lines[static_cast<size_t>(line)]);
+  emit patrolPlacementRequested(chosen, append);
+  QTextCursor collapsed = view->textCursor();
+  collapsed.setPosition(start);
+  view->setTextCursor(collapsed);
 }
 
 }  // namespace tarnwick
