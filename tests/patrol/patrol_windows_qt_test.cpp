@@ -12,6 +12,7 @@
 #include <QNetworkDatagram>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QUdpSocket>
 #include <fstream>
 #include <string>
