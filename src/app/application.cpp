@@ -17,6 +17,7 @@
 #include "logbook/transfer_runner.h"
 #include "rig/rig_control.h"
 #include "patrol/patrol_windows.h"
+#include "app/settings_dialog.h"
 #include "app/settings_views.h"
 #include "logbook/logbook_first_qso_check.h"
 #include "notify/alert_dispatcher.h"
@@ -60,6 +61,8 @@ Application::Application(ApplicationOptions options, QObject* parent)
 
   Form1 = std::make_unique<TForm1>(MainWindowServices{*settings_, *log_, *runner_, *alerts_, *sound_});
   patrolHost_->Bind(*Form1);
+  Form2 = std::make_unique<TForm2>(*settings_, Form1.get());
+  connect(Form1.get(), &TForm1::settingsDialogRequested, this, &Application::ShowSettingsDialog);
   patrol_ = std::make_unique<PatrolWindows>(*settings_, *Form1,
                                             [this](const std::string& line) { TransferLogLine(line); });
   settings_->SetControlsReader([this](Settings& settings) {
@@ -165,6 +168,13 @@ void Application::TransferLogLine(const std::string& line) {
   const std::time_t now = std::time(nullptr);
   TransferInput input{line, settings, *roadside_, patrol_->AnyVisible(), *std::localtime(&now)};
   transfer_->Run(PlanTransfer(input, *transferMemory_));
+}
+
+void Application::ShowSettingsDialog() {
+  Form2->move(Form1->pos() + QPoint(4, 4));
+  Form2->exec();
+  // Also when nothing changed: direct control on with its port closed opens it now.
+  rig_->SettingsApplied();
 }
 
 }  // namespace tarnwick

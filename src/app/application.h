@@ -37,6 +37,7 @@ class CompanionSender;
 class TransferRunner;
 class RigControl;
 class PatrolWindows;
+class TForm2;
 struct TransferMemory;
 class MainWindowPatrolHost;
 class PatrolRunner;
@@ -79,6 +80,10 @@ class Application : public QObject {
   TransferRunner& Transfer() { return *transfer_; }
   RigControl& Rig() { return *rig_; }
   PatrolWindows& Patrol() { return *patrol_; }
+  TForm2& SettingsDialog() { return *Form2; }
+  // Button3Click: the settings dialog, modal, 4 pixels right of and below the main window's corner;
+  // when it has closed, the rig's port as the new settings want it.
+  void ShowSettingsDialog();
   const TransferMemory& TransferState() const { return *transferMemory_; }
   // TransferLogLine: plans the transfer of `line` with the running settings and starts it.
   void TransferLogLine(const std::string& line);
@@ -107,6 +112,7 @@ class Application : public QObject {
   std::unique_ptr<MainWindowPatrolHost> patrolHost_;
   std::unique_ptr<PatrolRunner> runner_;
   std::unique_ptr<TForm1> Form1;
+  std::unique_ptr<TForm2> Form2;
   std::unique_ptr<PatrolWindows> patrol_;  // the three TForm4, made after the main window
   std::unique_ptr<MainWindowTelnetHost> telnetHost_;
   std::unique_ptr<TelnetServer> ServerSocket1;

@@ -155,6 +155,7 @@ void TForm1::ConnectHandlers() {
   connect(ui_->btnURL2, &QPushButton::clicked, this, &TForm1::btnURL2Click);
   connect(ui_->btnURL3, &QPushButton::clicked, this, &TForm1::btnURL3Click);
   connect(ui_->btnSave, &QPushButton::clicked, this, &TForm1::btnSaveClick);
+  connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::settingsDialogRequested);
   connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(ui_->btnSoundFile, &QPushButton::clicked, this, &TForm1::btnSoundFileClick);
   connect(ui_->btnSoundTest, &QPushButton::clicked, this, &TForm1::btnSoundTestClick);

@@ -226,6 +226,8 @@ class TForm1 : public QMainWindow {
   void patrolPlacementRequested(const QStringList& lines, bool append);
   // "new" ticked or cleared by the user (the box or its menu entry).
   void newBoxClicked(bool ticked);
+  // Button3, "1'st QSO": the settings dialog.
+  void settingsDialogRequested();
   // A log line chosen for the logging program (a double-click in a log view), its columns
   // separated by blanks.
   void transferRequested(const QString& line);

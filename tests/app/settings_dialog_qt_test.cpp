@@ -1,0 +1,186 @@
+// The settings dialog in the real program (offscreen): filled from the running settings whenever it
+// is shown, applied whenever it closes, with the rules for slot numbers, counts, addresses, the
+// key table and the band masks; the folder selection by browsing and dropping.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "acquire/fetch_test_support.h"
+#include "app/application_test_support.h"
+#include "app/settings_dialog.h"
+#include "app/settings_store.h"
+#include "rig/rig_control.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QApplication::setQuitOnLastWindowClosed(false);
+    ini = folder.path().toStdString() + "/tarnwick.ini";
+    std::ofstream(ini, std::ios::binary) << "[First]\r\nKEY_DATA=NOKEY\r\nNEW_STNS=12\r\n";
+    window = test::StartApplication(QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key");
+    window->StopTimer();
+    dialog().showMessage = [this](const QString& text) { messages << text; };
+  }
+  TForm2& dialog() { return window.app->SettingsDialog(); }
+  template <class T>
+  T* Find(const char* name) {
+    auto* control = dialog().findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  // Shown and closed as the user does it: exec() returns when the dialog is closed.
+  void OpenAndClose(const std::function<void()>& edit = {}) {
+    QTimer::singleShot(0, &dialog(), [&] {
+      if (edit) edit();
+      dialog().close();
+    });
+    window.app->ShowSettingsDialog();
+  }
+  const Settings& running() { return window.app->Store().Value(); }
+
+  QTemporaryDir folder;
+  std::string ini;
+  test::StartedApplication window;
+  QStringList messages;
+};
+
+TEST_F(SettingsDialogTest, ClosingAppliesWhatItShowsWithTheRulesForNumbers) {
+  struct Case {
+    const char* control;
+    const char* typed;
+    std::function<int(const Settings&)> value;
+    int expected;
+  };
+  const Case cases[] = {
+      {"Edit30", "0", [](const Settings& s) { return s.httpRoles[kRoleDate]; }, 2},
+      {"Edit31", "21", [](const Settings& s) { return s.httpRoles[kRoleTime]; }, 3},
+      {"Edit13", "", [](const Settings& s) { return s.httpRoles[kRoleCall]; }, 4},
+      {"Edit33", "ab", [](const Settings& s) { return s.httpRoles[kRoleRmks]; }, 10},
+      {"Edit7", "09", [](const Settings& s) { return s.httpRoles[kRoleFreq]; }, 9},
+      {"Edit26", "500", [](const Settings& s) { return s.newStations; }, 200},
+      {"Edit26", "0", [](const Settings& s) { return s.newStations; }, 1},
+      {"Edit27", "90", [](const Settings& s) { return s.timeoverMin; }, 90},
+      {"Edit18", "94", [](const Settings& s) { return s.rigId; }, 0x94},
+      {"Edit18", "ZZ", [](const Settings& s) { return s.rigId; }, 0},
+      {"Edit34", "FE", [](const Settings& s) { return s.pcId; }, 0x50},  // would break every frame: kept
+  };
+  for (const Case& c : cases) {
+    OpenAndClose([&] { Find<QLineEdit>(c.control)->setText(QString::fromUtf8(c.typed)); });
+    EXPECT_EQ(c.value(running()), c.expected) << c.control << " '" << c.typed << "'";
+  }
+  // The count shows as typed after the limit; the slot numbers with two digits.
+  OpenAndClose();
+  EXPECT_EQ(Find<QLineEdit>("Edit26")->text(), "1");
+  EXPECT_EQ(Find<QLineEdit>("Edit30")->text(), "02");
+  EXPECT_EQ(Find<QLineEdit>("Edit18")->text(), "00");
+}
+
+TEST_F(SettingsDialogTest, FlagsMasksRadioGroupsAndTheKeySurviveASaveAndARestart) {
+  EXPECT_EQ(running().keyData, "NOKEY");
+  OpenAndClose([&] {
+    EXPECT_EQ(Find<QComboBox>("ComboBox1")->currentText(), "HOME");  // unknown: shown as HOME
+    Find<QCheckBox>("CheckBox4")->setChecked(true);                   // List 1: conditions on
+    Find<QCheckBox>("CheckBox16")->setChecked(true);                  // CODE
+    Find<QCheckBox>("CheckBox19")->setChecked(true);                  // call-free
+    Find<QCheckBox>("CheckBox16")->setChecked(false);                 // CODE off again: hidden, kept
+    Find<QCheckBox>("CheckBox60")->setChecked(false);                 // List1's 7 MHz box (bit 3)
+    Find<QCheckBox>("CheckBox101")->setChecked(false);                // List3's "他" (bit 14)
+    Find<QLineEdit>("Edit23")->setText("RTTY=USB");
+  });
+  EXPECT_FALSE(Find<QCheckBox>("CheckBox19")->isVisibleTo(&dialog()));
+  EXPECT_EQ(running().keyData, "HOME");
+  EXPECT_TRUE(running().logbook[0].use);
+  EXPECT_TRUE(running().logbook[0].any);
+  EXPECT_FALSE(running().logbook[0].code);
+  EXPECT_EQ(running().logbook[0].rigFreq, 0x7FFF & ~(1 << 3));
+  EXPECT_EQ(running().logbook[2].rigFreq, 0x3FFF);
+  EXPECT_EQ(running().logbook[0].modeConv, "RTTY=USB");
+  ASSERT_EQ(window->SaveSettings(), true);
+
+  // A restart reads them back into the dialog.
+  window = {};
+  window = test::StartApplication(QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key");
+  window->StopTimer();
+  dialog().showMessage = [this](const QString& text) { messages << text; };
+  OpenAndClose([&] {
+    EXPECT_TRUE(Find<QCheckBox>("CheckBox4")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>("CheckBox19")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>("CheckBox60")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>("CheckBox61")->isChecked());
+    EXPECT_EQ(Find<QLineEdit>("Edit23")->text(), "RTTY=USB");
+  });
+}
+
+// Filled at every showing: values set elsewhere since the last time (a reload, a patrol window's
+// menu) are shown, and closing writes back what was shown.
+TEST_F(SettingsDialogTest, ItShowsTheRunningValuesEveryTime) {
+  OpenAndClose();
+  Settings edited = running();
+  edited.newStations = 45;
+  window.app->Store().Apply(edited);
+  OpenAndClose([&] { EXPECT_EQ(Find<QLineEdit>("Edit26")->text(), "45"); });
+  EXPECT_EQ(running().newStations, 45);
+}
+
+TEST_F(SettingsDialogTest, ClosingOpensTheRigPortWhenDirectControlIsOn) {
+  Settings edited = running();
+  edited.rigUse = true;
+  edited.rigDevice = "/nonexistent/ttyUSB7";
+  window.app->Store().Apply(edited);  // switched on: the port is tried at once
+  ASSERT_TRUE(test::WaitUntil([&] { return window->findChild<QMessageBox*>("rigPortBox") != nullptr; },
+                              std::chrono::seconds(2)));
+  delete window->findChild<QMessageBox*>("rigPortBox");
+  // Closing the dialog without a change tries the closed port again (and it fails again, for the
+  // missing device, which its box says).
+  OpenAndClose();
+  EXPECT_TRUE(test::WaitUntil([&] { return window->findChild<QMessageBox*>("rigPortBox") != nullptr; },
+                              std::chrono::seconds(2)));
+}
+
+TEST_F(SettingsDialogTest, AFolderIsTakenByBrowsingOrDroppingWhenItHoldsTheThreeFiles) {
+  QTemporaryDir hamlog;
+  const fs::path root(hamlog.path().toStdString());
+  std::ofstream(root / "hamlog.hdb");
+  std::ofstream(root / "hamlog50.dll");
+  std::ofstream(root / "Hamlog.exe");
+  // Only hamlog.mst missing: exactly one line names it.
+  EXPECT_FALSE(dialog().AcceptDroppedFolder(1, {QString::fromStdString(root.string())}));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0], QStringLiteral("以下のファイルが不足しています     \n\n       Hamlog.mst"));
+  std::ofstream(root / "hamlog.mst");
+
+  // A link to the program file gives the folder that holds the file.
+  fs::create_symlink(root / "Hamlog.exe", fs::path(folder.path().toStdString()) / "HAMLOG");
+  EXPECT_TRUE(dialog().AcceptDroppedFolder(2, {folder.path() + "/HAMLOG", QStringLiteral("/ignored")}));
+  EXPECT_EQ(Find<QLineEdit>("Edit_HamlogFolder_2")->text().toStdString(), root.string() + "/");
+  // A folder is used as it is.
+  EXPECT_TRUE(dialog().AcceptDroppedFolder(3, {QString::fromStdString(root.string())}));
+  EXPECT_EQ(Find<QLineEdit>("Edit_HamlogFolder_3")->text().toStdString(), root.string() + "/");
+  // A dangling link and a relative path are refused, without testing the working folder.
+  fs::create_symlink(root / "gone.exe", fs::path(folder.path().toStdString()) / "dangling");
+  messages.clear();
+  EXPECT_FALSE(dialog().AcceptDroppedFolder(1, {folder.path() + "/dangling"}));
+  EXPECT_FALSE(dialog().AcceptDroppedFolder(1, {QStringLiteral("hamlog.hdb")}));
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(Find<QLineEdit>("Edit_HamlogFolder_1")->text().isEmpty());
+  // Closing applies the folders.
+  OpenAndClose();
+  EXPECT_EQ(running().logbook[1].hamlogFolder, root.string() + "/");
+}
+
+}  // namespace
+}  // namespace tarnwick
