@@ -177,8 +177,8 @@ TEST_F(SettingsDialogTest, AFolderIsTakenByBrowsingOrDroppingWhenItHoldsTheThree
   EXPECT_FALSE(dialog().AcceptDroppedFolder(1, {QStringLiteral("hamlog.hdb")}));
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_TRUE(Find<QLineEdit>("Edit_HamlogFolder_1")->text().isEmpty());
-  // Closing applies the folders.
-  OpenAndClose();
+  // A folder dropped while the dialog is open becomes the running one when it closes.
+  OpenAndClose([&] { EXPECT_TRUE(dialog().AcceptDroppedFolder(2, {folder.path() + "/HAMLOG"})); });
   EXPECT_EQ(running().logbook[1].hamlogFolder, root.string() + "/");
 }
 
