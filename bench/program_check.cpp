@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_process.h"
 #include "bench/bench_workload.h"
 #include "text/cp932.h"
 
@@ -140,15 +141,6 @@ class SpotSite {
   std::thread thread_;
 };
 
-std::pair<double, double> ResidentMegabytes(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  double rss = 0, peak = 0;
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) rss = std::stod(line.substr(6)) / 1024;
-    if (line.starts_with("VmHWM:")) peak = std::stod(line.substr(6)) / 1024;
-  }
-  return {rss, peak};
-}
 
 void BM_WholeCheck(benchmark::State& state) {
   const int spots = static_cast<int>(state.range(0));
@@ -240,7 +232,7 @@ void BM_WholeCheck(benchmark::State& state) {
     std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2, milliseconds.end());
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
   }
-  const auto [rss, peak] = ResidentMegabytes(pid);
+  const auto [rss, peak] = tarnwick::bench::ResidentMegabytes(pid);
   state.counters["resident_MB"] = rss;
   state.counters["peak_MB"] = peak;
   if (client >= 0) close(client);

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/bench_process.h"
 #include "bench/bench_workload.h"
 #include "text/cp932.h"
 
@@ -21,16 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// VmRSS and VmHWM of a process, in megabytes.
-std::pair<double, double> ResidentMegabytes(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  double rss = 0, peak = 0;
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) rss = std::stod(line.substr(6)) / 1024;
-    if (line.starts_with("VmHWM:")) peak = std::stod(line.substr(6)) / 1024;
-  }
-  return {rss, peak};
-}
 
 void BM_ProgramMemory(benchmark::State& state) {
   const fs::path folder = fs::temp_directory_path() / ("tarnwick-memory-" + std::to_string(getpid()));
@@ -56,7 +47,7 @@ void BM_ProgramMemory(benchmark::State& state) {
       _exit(127);
     }
     std::this_thread::sleep_for(std::chrono::seconds(5));  // started, settings loaded, window shown
-    const auto [rss, peak] = ResidentMegabytes(pid);
+    const auto [rss, peak] = tarnwick::bench::ResidentMegabytes(pid);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     state.counters["resident_MB"] = rss;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "rig/band_plan.h"
 #include "text/cp932.h"
 #include "text/text_utils.h"
 
@@ -121,23 +122,7 @@ std::string SpotMegahertz(std::string_view kilohertz) {
   for (const char c : kilohertz) {
     if (c != ',') digits.push_back(c);
   }
-  // The leading decimal number: digits with at most one point, after leading blanks and a sign.
-  const std::string_view text = TrimLeft(digits);
-  size_t end = 0;
-  if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
-  bool point = false;
-  bool anyDigit = false;
-  for (; end < text.size(); ++end) {
-    if (IsAsciiDigit(text[end])) {
-      anyDigit = true;
-    } else if (text[end] == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  double value = 0;
-  if (anyDigit) value = std::strtod(std::string(text.substr(0, end)).c_str(), nullptr);
+  const double value = LeadingMegahertz(digits);
   char formatted[64];
   std::snprintf(formatted, sizeof formatted, "%.3f", value / 1000.0);
   return formatted;

@@ -18,25 +18,6 @@ bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> 
   return std::any_of(parts.begin(), parts.end(), [&](std::string_view part) { return text.find(part) != text.npos; });
 }
 
-// The leading decimal number of a text (blanks, a sign, digits with one point), 0 without one.
-double LeadingNumber(std::string_view text) {
-  text = TrimLeft(text);
-  size_t end = 0;
-  if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
-  bool digits = false;
-  bool point = false;
-  for (; end < text.size(); ++end) {
-    if (IsAsciiDigit(text[end])) {
-      digits = true;
-    } else if (text[end] == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  return digits ? std::strtod(std::string(text.substr(0, end)).c_str(), nullptr) : 0.0;
-}
-
 std::string Column(const std::vector<TransferColumn>& columns, std::optional<size_t> number) {
   return number ? columns[*number - 1].text : std::string();
 }
@@ -93,7 +74,7 @@ std::string TransferFrequencyText(std::string_view kilohertz) {
   for (const char c : kilohertz) {
     if (c != ',') digits.push_back(c);
   }
-  const double f = LeadingNumber(digits);
+  const double f = LeadingMegahertz(digits);
   const int decimals = f < 1e3 ? 6 : f < 1e4 ? 5 : f < 1e5 ? 4 : f < 1e6 ? 3 : f < 1e7 ? 2 : f < 1e8 ? 1 : 0;
   char text[400];
   std::snprintf(text, sizeof text, "%.*f", decimals, f / 1000);
