@@ -2,6 +2,8 @@
 # Installs what is missing, builds Tarnwick with its tests into build/ and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
+# "./test.sh windows": the Windows half, cross-built and run under Wine.
+if [[ "${1:-}" == "windows" ]]; then exec tools/windows-tests.sh; fi
 tools/install-deps.sh --test
 build_dir="${TARNWICK_BUILD_DIR:-build}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${TARNWICK_BUILD_TYPE:-Release}" \

@@ -15,4 +15,4 @@ list(APPEND TARNWICK_FORMS_FILES
 # The shipped alert sound goes beside the executable (which is built into the top of the build
 # folder), where the default sound name "chimes.wav" is looked for first. configure_file copies it
 # again whenever it changes.
-configure_file(${PROJECT_SOURCE_DIR}/assets/sounds/chimes.wav ${CMAKE_BINARY_DIR}/chimes.wav COPYONLY)
+configure_file(${TARNWICK_SOURCE_ROOT}/../assets/sounds/chimes.wav ${CMAKE_BINARY_DIR}/chimes.wav COPYONLY)

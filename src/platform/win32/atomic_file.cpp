@@ -52,9 +52,16 @@ bool ReplaceFileContent(const std::filesystem::path& target, std::string_view co
   // Checked before anything is written, so that the in-place path below refuses it alike.
   if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
 
-  const std::wstring temporary = file + L".tmp";
-  HANDLE handle =
-      CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // A name of its own for every save (process, time, attempt), made only when no such file
+  // exists: two programs saving beside each other, or a file left by a crash, never meet.
+  std::wstring temporary;
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < 16 && handle == INVALID_HANDLE_VALUE; ++attempt) {
+    temporary = file + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount64()) +
+                L"-" + std::to_wstring(attempt) + L".tmp";
+    handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+  }
   if (handle == INVALID_HANDLE_VALUE) {
     return exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && RewriteInPlace(file, content);
   }

@@ -61,8 +61,26 @@ void AppendAsUtf8(std::wstring_view wide, std::string& out) {
 
 // Best-fit mappings are switched off and the default character is watched, so that a character
 // the code page lacks is refused instead of silently approximated or written as "?".
-bool AppendAsCp932(std::wstring_view wide, std::string& out) {
-  if (wide.empty()) return true;
+// Characters the code page's own table lacks but the POSIX conversion (glibc's CP932) writes as a
+// JIS X 0208 character, given as the character the table holds for that code: both sides give the
+// same bytes.
+wchar_t AsTableCharacter(wchar_t c) {
+  switch (c) {
+    case 0x301C: return 0xFF5E;  // WAVE DASH as "～" (81 60)
+    case 0x2016: return 0x2225;  // DOUBLE VERTICAL LINE as "∥" (81 61)
+    case 0x2212: return 0xFF0D;  // MINUS SIGN as "－" (81 7C)
+    case 0x00A2: return 0xFFE0;  // "¢" (81 91)
+    case 0x00A3: return 0xFFE1;  // "£" (81 92)
+    case 0x00AC: return 0xFFE2;  // "¬" (81 CA)
+    case 0x2014: return 0x2015;  // EM DASH as the horizontal bar (81 5C)
+    default: return c;
+  }
+}
+
+bool AppendAsCp932(std::wstring_view original, std::string& out) {
+  if (original.empty()) return true;
+  std::wstring wide(original);
+  for (wchar_t& c : wide) c = AsTableCharacter(c);
   const size_t at = out.size();
   out.resize(at + 2 * wide.size());
   BOOL usedDefault = FALSE;

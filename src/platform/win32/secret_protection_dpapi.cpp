@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <dpapi.h>
 
+#include <stdexcept>
+
 #include "platform/secret_protection.h"
 
 namespace tarnwick::platform {

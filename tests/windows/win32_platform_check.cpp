@@ -1,0 +1,182 @@
+// The Win32 side of the platform layer, exercised on Windows (or under Wine): the logging
+// program's window found by its class and program folder and sent copy-data fields, password
+// protection with DPAPI, the settings file's save, the library loader, serial device names and
+// shell links.
+#include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/desktop_windows.h"
+#include "platform/dynamic_library.h"
+#include "platform/secret_protection.h"
+#include "platform/serial_device.h"
+#include "platform/shortcut.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TestFolder(const char* name) {
+  const fs::path folder = fs::temp_directory_path() / ("tarnwick-win32-" + std::to_string(GetCurrentProcessId()) + "-" + name);
+  fs::create_directories(folder);
+  return folder;
+}
+
+fs::path ProgramFolder() {
+  wchar_t path[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return fs::path(std::wstring(path, length)).parent_path();
+}
+
+// A window of the logging program's input class, in this process: it writes down every copy-data
+// message and answers with its own handle, as the logging program does.
+struct Received {
+  ULONG_PTR code;
+  std::string text;
+  DWORD length;
+};
+std::vector<Received> received;
+
+LRESULT CALLBACK LogbookWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COPYDATA) {
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    received.push_back({data->dwData, std::string(static_cast<const char*>(data->lpData)), data->cbData});
+    return reinterpret_cast<LRESULT>(window);
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST(Win32Desktop, TheLoggingProgramsWindowIsFoundByItsFolderAndReceivesTheFields) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = LogbookWindowProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"TThwin";
+  ASSERT_NE(RegisterClassW(&windowClass), 0);
+  HWND window = CreateWindowExW(0, L"TThwin", L"HAMLOG", WS_OVERLAPPEDWINDOW, 10, 20, 300, 200, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(window, nullptr);
+  HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 50, 20, window, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(edit, nullptr);
+
+  std::unique_ptr<platform::DesktopWindows> desktop = platform::MakeDesktopWindows();
+  ASSERT_TRUE(desktop->Available());
+  const std::vector<platform::LogbookWindow> found = desktop->FindLogbookWindows();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].window, reinterpret_cast<platform::WindowId>(window));
+  const std::u8string folder = (ProgramFolder() / "").u8string();
+  EXPECT_EQ(found[0].folder, std::string(reinterpret_cast<const char*>(folder.data()), folder.size()));
+
+  // The fields as the transfer sends them: code, text (CP932, zero-terminated) and its length.
+  received.clear();
+  EXPECT_EQ(desktop->SendCopyData(found[0].window, 0xB0000, "JA1ABC"), static_cast<std::intptr_t>(found[0].window));
+  EXPECT_EQ(desktop->SendCopyData(found[0].window, 0x20006, "7.02500"), static_cast<std::intptr_t>(found[0].window));
+  const std::string kanji = "\x8D\xB2\x89\xEA\x8C\xA7";  // 佐賀県 in CP932
+  desktop->SendCopyData(found[0].window, 0x2000C, kanji);
+  ASSERT_EQ(received.size(), 3u);
+  EXPECT_EQ(received[0].code, 0xB0000u);
+  EXPECT_EQ(received[0].text, "JA1ABC");
+  EXPECT_EQ(received[0].length, 6u);
+  EXPECT_EQ(received[1].code, 0x20006u);
+  EXPECT_EQ(received[1].text, "7.02500");
+  EXPECT_EQ(received[2].text, kanji);
+  EXPECT_EQ(received[2].length, 6u);
+
+  // The window's normal rectangle, for the mouse; no "TEdit" child here, so no key is held.
+  const std::optional<platform::WindowRect> rect = desktop->NormalRect(found[0].window);
+  ASSERT_TRUE(rect.has_value());
+  EXPECT_EQ(rect->right - rect->left, 300);
+  EXPECT_FALSE(desktop->HoldModifiers(found[0].window, true, false, false));
+  DestroyWindow(window);
+  UnregisterClassW(L"TThwin", GetModuleHandleW(nullptr));
+  EXPECT_TRUE(desktop->FindLogbookWindows().empty());
+}
+
+TEST(Win32SecretProtection, APasswordSurvivesARoundTripAndAForeignValueReadsAsNothing) {
+  std::unique_ptr<platform::SecretProtection> protection = platform::MakeUserSecretProtection();
+  const std::string sealed = protection->Protect("secret パスワード");
+  EXPECT_NE(sealed.find("secret"), 0u);
+  const std::optional<std::string> opened = protection->Unprotect(sealed);
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_EQ(*opened, "secret パスワード");
+  // What this user's DPAPI did not seal reads as nothing. (A sealed value damaged in transit is
+  // refused by Windows' DPAPI; Wine's does not check the seal, so that case is not tested here.)
+  EXPECT_FALSE(protection->Unprotect("not sealed at all").has_value());
+  EXPECT_FALSE(protection->Unprotect("").has_value());
+}
+
+TEST(Win32AtomicFile, TheSettingsFileIsReplacedWholeAndAReadOnlyOneIsRefused) {
+  const fs::path folder = TestFolder("atomic");
+  const fs::path file = folder / "tarnwick.ini";
+  ASSERT_TRUE(platform::ReplaceFileContent(file, "first"));
+  ASSERT_TRUE(platform::ReplaceFileContent(file, "second, longer"));
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  EXPECT_EQ(text, "second, longer");
+  // Nothing is left beside it.
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1u);
+  SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_FALSE(platform::ReplaceFileContent(file, "third"));
+  SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+  fs::remove_all(folder);
+}
+
+TEST(Win32Library, ALibraryIsLoadedByItsFullPathAndItsEntryPointsFound) {
+  wchar_t system[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+  const fs::path kernel = fs::path(std::wstring(system, length)) / "kernel32.dll";
+  platform::DynamicLibrary library(kernel);
+  ASSERT_TRUE(library.Loaded()) << library.Error();
+  EXPECT_NE(library.Symbol("GetTickCount"), nullptr);
+  EXPECT_EQ(library.Symbol("NoSuchEntryPoint"), nullptr);
+  platform::DynamicLibrary missing(TestFolder("library") / "hamlog50.dll");
+  EXPECT_FALSE(missing.Loaded());
+}
+
+TEST(Win32SerialDevice, PortsFromTenOnAreNamedWithTheDevicePrefix) {
+  EXPECT_EQ(platform::RigSerialDevice(8, "").shownName, "COM9:");
+  EXPECT_EQ(platform::RigSerialDevice(8, "").systemName, "COM9");
+  EXPECT_EQ(platform::RigSerialDevice(9, "").shownName, "\\\\.\\COM10:");
+  EXPECT_EQ(platform::RigSerialDevice(9, "").systemName, "\\\\.\\COM10");
+  EXPECT_EQ(platform::RigSerialDevice(0, "COM7").systemName, "COM7");
+}
+
+TEST(Win32Shortcut, AShellLinkLeadsToItsTarget) {
+  const fs::path folder = TestFolder("link");
+  const fs::path target = folder / "Hamlog.exe";
+  std::ofstream(target) << "x";
+  const fs::path link = folder / "HAMLOG.lnk";
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) || true);
+  IShellLinkW* shell = nullptr;
+  ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                         reinterpret_cast<void**>(&shell))));
+  shell->SetPath(target.wstring().c_str());
+  IPersistFile* file = nullptr;
+  ASSERT_TRUE(SUCCEEDED(shell->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))));
+  ASSERT_TRUE(SUCCEEDED(file->Save(link.wstring().c_str(), TRUE)));
+  file->Release();
+  shell->Release();
+  CoUninitialize();
+
+  EXPECT_TRUE(platform::IsShortcut(link));
+  EXPECT_FALSE(platform::IsShortcut(target));
+  const std::optional<fs::path> resolved = platform::ResolveShortcut(link);
+  ASSERT_TRUE(resolved.has_value());
+  EXPECT_TRUE(fs::equivalent(*resolved, target));
+  EXPECT_FALSE(platform::ResolveShortcut(folder / "none.lnk").has_value());
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The Windows half, checked: the core and the Win32 platform side cross-built with MinGW-w64, and
+# their test program run under Wine (in a virtual X display, since the tests create windows).
+#   tools/windows-tests.sh      (or ./test.sh windows)
+# Builds build-windows-i686/ (32-bit, the program's first home: compiled, and run under Wine where
+# this machine runs 32-bit programs) and build-windows-x86_64/ (run under 64-bit Wine everywhere).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xauth libgtest-dev cmake ninja-build)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+sudo_cmd=()
+[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# 32-bit Wine needs the i386 architecture, and a kernel that runs 32-bit programs.
+runs32=false
+if ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q "install ok installed"; then
+  "${sudo_cmd[@]}" dpkg --add-architecture i386
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends wine32:i386 || true
+fi
+if [[ -x /usr/lib/wine/wine ]] && /usr/lib/wine/wine --version >/dev/null 2>&1; then runs32=true; fi
+
+export WINEDEBUG=-all
+run_tests() {  # wine loader, build folder
+  local loader=$1 folder=$2
+  export WINEPREFIX="$PWD/$folder/wineprefix"
+  echo "Running $folder/tarnwick_windows_tests.exe under $(basename "$loader")"
+  xvfb-run -a "$loader" "$folder/tarnwick_windows_tests.exe" --gtest_brief=1 2>&1 | grep -v '^wine: '
+  return "${PIPESTATUS[0]}"
+}
+
+for arch in i686 x86_64; do
+  folder="build-windows-$arch"
+  cmake -S tests/windows -B "$folder" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw-$arch.cmake" >/dev/null
+  cmake --build "$folder"
+done
+run_tests /usr/lib/wine/wine64 build-windows-x86_64
+if $runs32; then
+  run_tests /usr/lib/wine/wine build-windows-i686
+else
+  echo "This machine does not run 32-bit programs: the 32-bit test program was built, not run."
+fi
