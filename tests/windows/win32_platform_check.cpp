@@ -46,6 +46,15 @@ struct Received {
 };
 std::vector<Received> received;
 
+// The input window's edit: the rig key arrives as a posted key-down, with Ctrl held in the
+// keyboard state of the thread that owns it.
+std::vector<std::pair<WPARAM, bool>> keys;
+
+LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KEYDOWN) keys.emplace_back(wParam, (GetKeyState(VK_CONTROL) & 0x8000) != 0);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
 LRESULT CALLBACK LogbookWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COPYDATA) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
@@ -64,8 +73,6 @@ TEST(Win32Desktop, TheLoggingProgramsWindowIsFoundByItsFolderAndReceivesTheField
   HWND window = CreateWindowExW(0, L"TThwin", L"HAMLOG", WS_OVERLAPPEDWINDOW, 10, 20, 300, 200, nullptr, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(window, nullptr);
-  HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 50, 20, window, nullptr, GetModuleHandleW(nullptr), nullptr);
-  ASSERT_NE(edit, nullptr);
 
   std::unique_ptr<platform::DesktopWindows> desktop = platform::MakeDesktopWindows();
   ASSERT_TRUE(desktop->Available());
@@ -94,8 +101,27 @@ TEST(Win32Desktop, TheLoggingProgramsWindowIsFoundByItsFolderAndReceivesTheField
   const std::optional<platform::WindowRect> rect = desktop->NormalRect(found[0].window);
   ASSERT_TRUE(rect.has_value());
   EXPECT_EQ(rect->right - rect->left, 300);
+  // No "TEdit" child yet: no key is held.
   EXPECT_FALSE(desktop->HoldModifiers(found[0].window, true, false, false));
+  WNDCLASSW editClass{};
+  editClass.lpfnWndProc = EditWindowProc;
+  editClass.hInstance = GetModuleHandleW(nullptr);
+  editClass.lpszClassName = L"TEdit";
+  ASSERT_NE(RegisterClassW(&editClass), 0);
+  HWND edit = CreateWindowExW(0, L"TEdit", L"", WS_CHILD, 0, 0, 50, 20, window, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(edit, nullptr);
+  keys.clear();
+  ASSERT_TRUE(desktop->HoldModifiers(found[0].window, true, false, false));
+  desktop->PostKeyDown(VK_HOME);
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  desktop->ReleaseModifiers();
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].first, static_cast<WPARAM>(VK_HOME));
+  EXPECT_TRUE(keys[0].second);
+  EXPECT_EQ(GetKeyState(VK_CONTROL) & 0x8000, 0);  // restored
   DestroyWindow(window);
+  UnregisterClassW(L"TEdit", GetModuleHandleW(nullptr));
   UnregisterClassW(L"TThwin", GetModuleHandleW(nullptr));
   EXPECT_TRUE(desktop->FindLogbookWindows().empty());
 }
