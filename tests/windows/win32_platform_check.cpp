@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "logbook/first_qso.h"
+#include "logbook/hamlog_library.h"
 #include "platform/atomic_file.h"
 #include "platform/desktop_windows.h"
 #include "platform/dynamic_library.h"
@@ -152,6 +154,20 @@ TEST(Win32AtomicFile, TheSettingsFileIsReplacedWholeAndAReadOnlyOneIsRefused) {
   size_t files = 0;
   for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file() ? 1 : 0;
   EXPECT_EQ(files, 1u);
+  // A settings file that is a symbolic link stays one: the file it points at is replaced. Wine
+  // makes such links as links of the host system, which do not behave as Windows' do.
+  const fs::path link = folder / "linked.ini";
+  const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+  if (!wine && (CreateSymbolicLinkW(link.c_str(), file.c_str(), 0x2 /* unprivileged create */) != 0 ||
+                CreateSymbolicLinkW(link.c_str(), file.c_str(), 0) != 0)) {
+    ASSERT_TRUE(platform::ReplaceFileContent(link, "through the link"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    std::ifstream target(file, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(target)), std::istreambuf_iterator<char>()),
+              "through the link");
+    target.close();
+    fs::remove(link);
+  }
   SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY);
   EXPECT_FALSE(platform::ReplaceFileContent(file, "third"));
   SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -201,6 +217,31 @@ TEST(Win32Shortcut, AShellLinkLeadsToItsTarget) {
   ASSERT_TRUE(resolved.has_value());
   EXPECT_TRUE(fs::equivalent(*resolved, target));
   EXPECT_FALSE(platform::ResolveShortcut(folder / "none.lnk").has_value());
+  fs::remove_all(folder);
+}
+
+// The logging program's library loaded by its full path with LoadLibraryW, its 57 names bound, the
+// record texts read through 32-bit addresses, and the library released after every check.
+TEST(Win32Logbook, TheFirstQsoCheckAsksTheLibraryOfTheFolderAndReleasesIt) {
+  const fs::path folder = TestFolder("hamlog");
+  fs::copy_file(fs::path(TARNWICK_TEST_HAMLOG_DIR) / "current" / "hamlog50.dll", folder / "hamlog50.dll",
+                fs::copy_options::overwrite_existing);
+  std::ofstream(folder / "hamlog.mst");
+  std::ofstream(folder / "hamlog.hdb", std::ios::binary) << "JA1ABC\t100104\t7.010\tCW\t\t\t1\r\n";
+  ListLogbookSettings settings;
+  settings.use = true;
+  settings.mode = true;
+  const std::u8string text = (folder / "").u8string();
+  settings.hamlogFolder.assign(reinterpret_cast<const char*>(text.data()), text.size());
+  HamlogLibraryLoader loader;
+  const auto ask = [&](const char* call, const char* mode) {
+    const CurrentSpotFields spot = {call, "7,025.0", mode, ""};
+    return CheckFirstQso({1, spot, settings, 2}, loader);
+  };
+  EXPECT_EQ(ask("JA3NEW", "CW"), FirstQsoAnswer::Yes);
+  EXPECT_EQ(ask("JA1ABC/P", "CW"), FirstQsoAnswer::No);  // the mode read through its 32-bit address
+  EXPECT_EQ(ask("JA1ABC", "SSB"), FirstQsoAnswer::Yes);
+  EXPECT_EQ(GetModuleHandleW((folder / "hamlog50.dll").wstring().c_str()), nullptr);
   fs::remove_all(folder);
 }
 

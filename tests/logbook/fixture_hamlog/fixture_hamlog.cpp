@@ -13,7 +13,11 @@
 // with TARNWICK_HAMLOG_WITHOUT_IS_PORTABLE (an export missing).
 //
 // TARNWICK_TEST_HAMLOG_TRACE, when set, names a file that gets one line per call of the seven.
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/mman.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -150,8 +154,38 @@ int32_t ParseNumber(std::string_view field) {
   return number;
 }
 
+// The record texts live where a 32-bit address reaches them: the low 4 GB of the process (every
+// address of a 32-bit one).
+void* AllocateLow(std::size_t size) {
+#ifdef _WIN32
+  if (sizeof(void*) == 4) return VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+  for (std::uintptr_t at = 0x10000000; at < 0xF0000000; at += 0x10000) {
+    if (void* region = VirtualAlloc(reinterpret_cast<void*>(at), size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE)) {
+      return region;
+    }
+  }
+  return nullptr;
+#else
+  int flags = MAP_PRIVATE | MAP_ANONYMOUS;
+#ifdef MAP_32BIT
+  flags |= MAP_32BIT;
+#endif
+  void* region = mmap(nullptr, size, PROT_READ | PROT_WRITE, flags, -1, 0);
+  return region == MAP_FAILED ? nullptr : region;
+#endif
+}
+
+void FreeLow(void* region, std::size_t size) {
+#ifdef _WIN32
+  (void)size;
+  VirtualFree(region, 0, MEM_RELEASE);
+#else
+  munmap(region, size);
+#endif
+}
+
 void Unmap(Database& db) {
-  if (db.region != nullptr) munmap(db.region, db.regionSize);
+  if (db.region != nullptr) FreeLow(db.region, db.regionSize);
   db.region = nullptr;
   db.regionSize = 0;
 }
@@ -175,12 +209,8 @@ bool Load(const std::string& content, Database& db) {
   }
 
   db.regionSize = std::max<std::size_t>(textBytes, 1);
-  int flags = MAP_PRIVATE | MAP_ANONYMOUS;
-#ifdef MAP_32BIT
-  flags |= MAP_32BIT;
-#endif
-  void* region = mmap(nullptr, db.regionSize, PROT_READ | PROT_WRITE, flags, -1, 0);
-  if (region == MAP_FAILED) {
+  void* region = AllocateLow(db.regionSize);
+  if (region == nullptr) {
     db.regionSize = 0;
     return false;
   }
