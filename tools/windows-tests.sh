@@ -33,6 +33,12 @@ export WINEDEBUG=-all
 run_tests() {  # wine loader, build folder
   local loader=$1 folder=$2
   export WINEPREFIX="$PWD/$folder/wineprefix"
+  # A port 10 for the check of the long device name ("\\.\COM10"): Wine reaches COM ports through
+  # links in its prefix.
+  WINEDEBUG=-all "$loader" cmd /c exit >/dev/null 2>&1 || true
+  mkdir -p "$WINEPREFIX/dosdevices"
+  ln -sfn /dev/null "$WINEPREFIX/dosdevices/com10"
+  export TARNWICK_TEST_COM10=1
   echo "Running $folder/tarnwick_windows_tests.exe under $(basename "$loader")"
   xvfb-run -a "$loader" "$folder/tarnwick_windows_tests.exe" --gtest_brief=1 2>&1 | grep -v '^wine: '
   return "${PIPESTATUS[0]}"

@@ -192,6 +192,13 @@ TEST(Win32SerialDevice, PortsFromTenOnAreNamedWithTheDevicePrefix) {
   EXPECT_EQ(platform::RigSerialDevice(9, "").shownName, "\\\\.\\COM10:");
   EXPECT_EQ(platform::RigSerialDevice(9, "").systemName, "\\\\.\\COM10");
   EXPECT_EQ(platform::RigSerialDevice(0, "COM7").systemName, "COM7");
+  // Where the test run provides a port 10 (tools/windows-tests.sh links Wine's COM10 to a device),
+  // the long form opens it.
+  if (GetEnvironmentVariableW(L"TARNWICK_TEST_COM10", nullptr, 0) == 0) return;
+  const std::string name = platform::RigSerialDevice(9, "").systemName;
+  HANDLE port = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  EXPECT_NE(port, INVALID_HANDLE_VALUE) << name;
+  if (port != INVALID_HANDLE_VALUE) CloseHandle(port);
 }
 
 TEST(Win32Shortcut, AShellLinkLeadsToItsTarget) {
