@@ -35,7 +35,6 @@ run_tests() {  # wine loader, build folder
   export WINEPREFIX="$PWD/$folder/wineprefix"
   # A port 10 for the check of the long device name ("\\.\COM10"): Wine reaches COM ports through
   # links in its prefix.
-  WINEDEBUG=-all "$loader" cmd /c exit >/dev/null 2>&1 || true
   mkdir -p "$WINEPREFIX/dosdevices"
   ln -sfn /dev/null "$WINEPREFIX/dosdevices/com10"
   export TARNWICK_TEST_COM10=1
