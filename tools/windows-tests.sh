@@ -35,7 +35,10 @@ run_tests() {  # wine loader, build folder
   export WINEPREFIX="$PWD/$folder/wineprefix"
   # A port 10 for the check of the long device name ("\\.\COM10"): Wine reaches COM ports through
   # links in its prefix.
-  mkdir -p "$WINEPREFIX/dosdevices"
+  if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+    xvfb-run -a "$loader" wineboot -i >/dev/null 2>&1 || true
+    /usr/lib/wine/wineserver64 -w 2>/dev/null || true
+  fi
   ln -sfn /dev/null "$WINEPREFIX/dosdevices/com10"
   export TARNWICK_TEST_COM10=1
   echo "Running $folder/tarnwick_windows_tests.exe under $(basename "$loader")"
