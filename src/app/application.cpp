@@ -153,9 +153,7 @@ void Application::Start() {
   Form1->FormCreate();
   patrol_->LoadStates();
   // LoadRoadsideTables, right after the logbook folders were read.
-  const Settings& settings = settings_->Value();
-  roadside_->Load({settings.logbook[0].hamlogFolder, settings.logbook[1].hamlogFolder,
-                   settings.logbook[2].hamlogFolder});
+  roadside_->Load(LogbookFoldersOf(settings_->Value()));
 
   // Every run takes the password of the command line; listening again while listening does
   // nothing, so a reload keeps the connected client.

@@ -80,6 +80,23 @@ TransferSettings TransferSettingsOf(const Settings& settings) {
   return t;
 }
 
+PatrolSettings PatrolSettingsOf(const Settings& settings) {
+  PatrolSettings p;
+  p.dateColumn = settings.columns[kRoleDate];
+  p.timeColumn = settings.columns[kRoleTime];
+  p.frequencyColumn = settings.columns[kRoleFreq];
+  p.timeLimitOn = settings.timeoverChk;
+  p.timeLimitMinutes = settings.timeoverMin;
+  p.newStations = settings.newStations;
+  for (size_t k = 0; k < 3; ++k) p.bandMasks[k] = settings.logbook[k].rigFreq;
+  p.folders = LogbookFoldersOf(settings);
+  return p;
+}
+
+std::array<std::string, 3> LogbookFoldersOf(const Settings& settings) {
+  return {settings.logbook[0].hamlogFolder, settings.logbook[1].hamlogFolder, settings.logbook[2].hamlogFolder};
+}
+
 PatrolWindowSettings PatrolWindowSettingsOf(const Settings& settings, int window) {
   return settings.patrolWindows[IndexOfOneToThree(window, "patrol list window")];
 }

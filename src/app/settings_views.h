@@ -1,11 +1,13 @@
 #pragma once
 // The parts of the settings that one service takes, built from the running Settings value, so a
 // service depends on its own few fields and not on the whole table.
+#include <array>
 #include <string>
 
 #include "app/settings.h"
 #include "logbook/logbook_settings.h"
 #include "logbook/transfer.h"
+#include "patrol/patrol_list.h"
 #include "notify/alert_settings.h"
 #include "notify/mail_message.h"
 
@@ -39,6 +41,12 @@ MailSettings MailSettingsOf(const Settings& settings);
 
 // What a transfer to the logging program (and the companion) is set to.
 TransferSettings TransferSettingsOf(const Settings& settings);
+
+// What the patrol lists' placement, eligibility test and stepping read.
+PatrolSettings PatrolSettingsOf(const Settings& settings);
+
+// The three lists' logbook folders, list 1 first.
+std::array<std::string, 3> LogbookFoldersOf(const Settings& settings);
 
 AlertSettings AlertSettingsOf(const Settings& settings);
 

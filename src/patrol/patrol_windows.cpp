@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/settings_store.h"
+#include "app/settings_views.h"
 
 namespace tarnwick {
 
@@ -99,28 +100,12 @@ QWidget* PatrolWindows::ReturnWindow() const {
 }
 
 void PatrolWindows::TransferPatrolEntry(int window, const std::string& entry) {
-  const Settings& s = settings_.Value();
-  const std::string line = PatrolTransferLine(Window(window).List().folder, entry,
-                                              {s.logbook[0].hamlogFolder, s.logbook[1].hamlogFolder,
-                                               s.logbook[2].hamlogFolder});
+  const std::string line =
+      PatrolTransferLine(Window(window).List().folder, entry, LogbookFoldersOf(settings_.Value()));
   if (!line.empty()) transfer_(line);
 }
 
-PatrolSettings PatrolWindows::PatrolSettingsNow() {
-  const Settings& s = settings_.Value();
-  PatrolSettings p;
-  p.dateColumn = s.columns[kRoleDate];
-  p.timeColumn = s.columns[kRoleTime];
-  p.frequencyColumn = s.columns[kRoleFreq];
-  p.timeLimitOn = s.timeoverChk;
-  p.timeLimitMinutes = s.timeoverMin;
-  p.newStations = s.newStations;
-  for (size_t k = 0; k < 3; ++k) {
-    p.bandMasks[k] = s.logbook[k].rigFreq;
-    p.folders[k] = s.logbook[k].hamlogFolder;
-  }
-  return p;
-}
+PatrolSettings PatrolWindows::PatrolSettingsNow() { return PatrolSettingsOf(settings_.Value()); }
 
 void PatrolWindows::NewBoxClicked(int window, bool ticked) {
   main_.SetNewBox(ticked);
