@@ -1,5 +1,8 @@
 #include "acquire/page_decoding.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "text/cp932.h"
 #include "text/text_utils.h"
 
@@ -45,6 +48,35 @@ std::string DecodePageBody(std::string_view body) {
     }
   }
   return text;
+}
+
+namespace {
+
+bool IsValidUtf8(std::string_view bytes) {
+  for (size_t pos = 0; pos < bytes.size();) {
+    const size_t begin = pos;
+    if (NextCodePoint(bytes, pos) == 0xFFFD && bytes.substr(begin, pos - begin) != "\xEF\xBF\xBD") return false;
+  }
+  return true;
+}
+
+// Every byte a character of CP932: a "?" the decoder wrote that the bytes did not hold means
+// they are not CP932.
+std::optional<std::string> Cp932Text(std::string_view bytes) {
+  std::string text = Cp932ToUtf8(bytes);
+  if (std::count(text.begin(), text.end(), '?') != std::count(bytes.begin(), bytes.end(), '?')) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+std::string DecodeFeedLine(std::string_view bytes) {
+  if (IsValidUtf8(bytes)) return DecodePageBody(bytes);
+  if (std::optional<std::string> text = Cp932Text(bytes)) return DecodePageBody(*text);
+  std::string latin1;
+  latin1.reserve(bytes.size() * 2);
+  for (unsigned char byte : bytes) AppendUtf8(latin1, byte);
+  return DecodePageBody(latin1);
 }
 
 }  // namespace tarnwick

@@ -18,4 +18,9 @@ namespace tarnwick {
 // the CP932 pass turns each into "?": "E3 81 41" (a cut-off "ぁ" before "A") gives "?A".
 std::string DecodePageBody(std::string_view body);
 
+// One line of a live spot feed as text: decoded as UTF-8 when it is valid UTF-8, else as CP932
+// when it is valid CP932, else as Latin-1 (which reads any bytes), then treated as a page body
+// (controls left out, passed through CP932 once).
+std::string DecodeFeedLine(std::string_view bytes);
+
 }  // namespace tarnwick

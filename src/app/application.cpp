@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <ctime>
 
+#include "acquire/feed_spot_runner.h"
 #include "acquire/fetch_worker.h"
 #include "acquire/patrol_cycle.h"
 #include "app/main_window.h"
@@ -58,6 +59,9 @@ Application::Application(ApplicationOptions options, QObject* parent)
   runner_ = std::make_unique<PatrolRunner>(*patrolHost_, *worker_);
   runner_->SetFirstQsoCheck(firstQso_.get());
   connect(runner_.get(), &PatrolRunner::alertsDue, alerts_.get(), &AlertDispatcher::AlertsDue);
+  feeds_ = std::make_unique<FeedSpotRunner>(*patrolHost_, *alerts_,
+                                            [this]() -> const Settings& { return settings_->Value(); });
+  feeds_->SetFirstQsoCheck(firstQso_.get());
 
   Form1 = std::make_unique<TForm1>(MainWindowServices{*settings_, *log_, *runner_, *alerts_, *sound_});
   patrolHost_->Bind(*Form1);
@@ -106,6 +110,13 @@ Application::Application(ApplicationOptions options, QObject* parent)
     if (changes.Has(SettingsGroup::Rig)) rig_->SettingsApplied();
   });
   connect(Form1.get(), &TForm1::closeCompleted, rig_.get(), &RigControl::Close);
+  // The feeds follow their settings; their states stand in the window's status line.
+  connect(settings_.get(), &SettingsStore::applied, feeds_.get(), [this](const SettingsChanges& changes) {
+    if (changes.Has(SettingsGroup::Feeds)) feeds_->ApplySettings();
+  });
+  connect(feeds_.get(), &FeedSpotRunner::statesChanged, Form1.get(),
+          [this] { Form1->ShowFeedStates(feeds_->StateLines()); });
+  connect(Form1.get(), &TForm1::closeCompleted, feeds_.get(), &FeedSpotRunner::StopAll);
   connect(rig_.get(), &RigControl::openFailed, Form1.get(), [this](const QString& message) {
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarnwick"), message, QMessageBox::Ok, Form1.get());
     box->setObjectName(QStringLiteral("rigPortBox"));
@@ -124,6 +135,11 @@ Application::Application(ApplicationOptions options, QObject* parent)
 
   telnetHost_ = std::make_unique<MainWindowTelnetHost>(*Form1, *settings_, *log_, *runner_, *alerts_,
                                                        [this] { Start(); });
+  telnetHost_->SetFeedStates([this] {
+    std::vector<std::string> lines;
+    for (const QString& line : feeds_->StateLines()) lines.push_back(line.toStdString());
+    return lines;
+  });
   ServerSocket1 = std::make_unique<TelnetServer>(*telnetHost_);
   connect(ServerSocket1.get(), &TelnetServer::statusChanged, Form1.get(), &TForm1::ShowTelnetStatus);
 
@@ -154,6 +170,7 @@ void Application::Start() {
   patrol_->LoadStates();
   // LoadRoadsideTables, right after the logbook folders were read.
   roadside_->Load(LogbookFoldersOf(settings_->Value()));
+  feeds_->ApplySettings();
 
   // Every run takes the password of the command line; listening again while listening does
   // nothing, so a reload keeps the connected client.

@@ -4,7 +4,8 @@
 //   the settings store, the spot log, the fetch worker (TMyThread1, the one thread that fetches
 //   pages), the sound player, the mail sender (its short-lived thread per attempt), the alert
 //   dispatcher, the first-QSO check of the logbook, the transfer to the logging program (its
-//   desktop windows, roadside tables and companion sender), the patrol runner with its host, the main window TForm1, the telnet command
+//   desktop windows, roadside tables and companion sender), the patrol runner with its host, the
+//   live feeds (sharing that host), the main window TForm1, the telnet command
 //   server with its host, and the mail status window TForm3.
 // Windows create no service; they are given what they show and ask for the rest by signal.
 //
@@ -41,6 +42,7 @@ class TForm2;
 struct TransferMemory;
 class MainWindowPatrolHost;
 class PatrolRunner;
+class FeedSpotRunner;
 class TForm1;
 class MainWindowTelnetHost;
 class TelnetServer;
@@ -88,6 +90,8 @@ class Application : public QObject {
   // TransferLogLine: plans the transfer of `line` with the running settings and starts it.
   void TransferLogLine(const std::string& line);
   PatrolRunner& Runner() { return *runner_; }
+  // The live spot feeds.
+  FeedSpotRunner& Feeds() { return *feeds_; }
   TForm1& MainWindow() { return *Form1; }
   // ServerSocket1; listening when the command line named a port.
   TelnetServer& TelnetListener() { return *ServerSocket1; }
@@ -111,6 +115,7 @@ class Application : public QObject {
   std::unique_ptr<TransferRunner> transfer_;
   std::unique_ptr<MainWindowPatrolHost> patrolHost_;
   std::unique_ptr<PatrolRunner> runner_;
+  std::unique_ptr<FeedSpotRunner> feeds_;
   std::unique_ptr<TForm1> Form1;
   std::unique_ptr<TForm2> Form2;
   std::unique_ptr<PatrolWindows> patrol_;  // the three TForm4, made after the main window

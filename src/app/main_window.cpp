@@ -5,7 +5,9 @@
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QMenu>
+#include <QLabel>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 #include <stdexcept>
@@ -242,6 +244,25 @@ void TForm1::ShowCycleReport(int url, const CycleReport& report) {
 
 void TForm1::ShowStatusText(const QString& text) {
   ui_->edtStatus->setText(text);
+}
+
+void TForm1::ShowFeedStates(const QStringList& lines) {
+  if (feedStatus_ == nullptr) {
+    if (lines.isEmpty()) return;
+    feedStatus_ = statusBar();
+    feedStatus_->setObjectName(QStringLiteral("FeedStatus"));
+    feedStatus_->setSizeGripEnabled(false);
+    feedStates_ = new QLabel(feedStatus_);
+    feedStates_->setObjectName(QStringLiteral("lblFeeds"));
+    feedStates_->setToolTip(QStringLiteral("クラスター (ライブスポット) の接続状態"));
+    feedStatus_->addWidget(feedStates_, 1);
+  }
+  feedStates_->setText(lines.join(QStringLiteral("    ")));
+  const bool show = !lines.isEmpty();
+  if (feedStatus_->isHidden() == show) {
+    feedStatus_->setVisible(show);
+    FormResize();
+  }
 }
 
 void TForm1::ShowMessageBox(const QString& text) {

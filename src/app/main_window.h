@@ -39,6 +39,7 @@ class QMenu;
 class QPlainTextEdit;
 class QRadioButton;
 class QTimer;
+class QStatusBar;
 class QUrl;
 
 namespace Ui {
@@ -163,6 +164,9 @@ class TForm1 : public QMainWindow {
   void ShowCycleReport(int url, const CycleReport& report);
   // edtStatus: a word from another service (the transfer).
   void ShowStatusText(const QString& text);
+  // The live feeds' states in the status line at the bottom ("F1 ログイン済 14:02"); hidden
+  // while no feed has anything to show.
+  void ShowFeedStates(const QStringList& lines);
 
  public slots:
   // Handlers, named after their control and event.
@@ -294,6 +298,8 @@ class TForm1 : public QMainWindow {
 
   MainWindowServices services_;
   std::unique_ptr<Ui::TForm1> ui_;
+  QStatusBar* feedStatus_ = nullptr;  // made at the first feed state
+  QLabel* feedStates_ = nullptr;
   QString captionBase_;
   bool startupDone_ = false;
   // Memo_Log is being set from the spot log, not edited.

@@ -5,6 +5,7 @@
 // top holds the log, Panel2 the URLs below it, Panel4 the alert, mail and template settings on
 // the left and Panel3 the three lists on the right. Sizes here are those of the client area,
 // which is what a Qt window's size is; the frame and the caption are not part of it.
+#include <QStatusBar>
 #include <QApplication>
 #include <QResizeEvent>
 #include <algorithm>
@@ -87,9 +88,11 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::FormResize() {
   ui_->Panel1->resize(width(), ui_->Panel1->height());
   ui_->Panel2->resize(width(), ui_->Panel2->height());
-  ui_->Panel3->resize(width() - ui_->Panel3->x(), height() - ui_->Panel3->y() - kPanelBottomMargin);
-  ui_->Panel4->resize(ui_->Panel4->width(), height() - ui_->Panel4->y() - kPanelBottomMargin);
-  if (!ui_->CheckBox1->isChecked()) ui_->Panel1->resize(width(), height());
+  // The feeds' status line, when shown, takes the bottom of the window.
+  const int height = this->height() - (feedStatus_ != nullptr && !feedStatus_->isHidden() ? feedStatus_->sizeHint().height() : 0);
+  ui_->Panel3->resize(width() - ui_->Panel3->x(), height - ui_->Panel3->y() - kPanelBottomMargin);
+  ui_->Panel4->resize(ui_->Panel4->width(), height - ui_->Panel4->y() - kPanelBottomMargin);
+  if (!ui_->CheckBox1->isChecked()) ui_->Panel1->resize(width(), height);
   Panel1Resize();
   Panel3Resize();
   Panel4Resize();

@@ -1,5 +1,6 @@
 #include "app/main_window_patrol_host.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "app/main_window.h"
@@ -40,7 +41,12 @@ SpotPassInput MainWindowPatrolHost::SpotPassInputFor(int n) const {
     for (const std::string& list : settings.lists) listIndex_.AddList(MemoLines(list));
     indexedRevisions_ = revisions;
   }
-  return SpotPassInputFromSettings(settings, n, log_.Lines(), &listIndex_);
+  SpotPassInput input = SpotPassInputFromSettings(settings, n, log_.Lines(), &listIndex_);
+  log_.Flood().SetMinutes(settings.repeatMinutes);
+  input.flood = &log_.Flood();
+  input.nowSeconds = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::steady_clock::now().time_since_epoch()).count();
+  return input;
 }
 
 void MainWindowPatrolHost::ApplySpotPass(const SpotPassResult& result) {

@@ -47,6 +47,8 @@ class MainWindowTelnetHost final : public TelnetCommandHost {
   void SetConfigShown(bool ticked) override;
   std::optional<std::string> SaveSettings() override;
   void ReloadSettings() override;
+  std::vector<std::string> FeedStateLines() const override { return feedStates_ ? feedStates_() : std::vector<std::string>(); }
+  void SetFeedStates(std::function<std::vector<std::string>()> states) { feedStates_ = std::move(states); }
   void ClearLog() override;
   void TestSound() override;
   void TestMail(std::function<void()> finished) override;
@@ -61,6 +63,7 @@ class MainWindowTelnetHost final : public TelnetCommandHost {
   PatrolRunner& runner_;
   AlertDispatcher& alerts_;
   std::function<void()> reload_;
+  std::function<std::vector<std::string>()> feedStates_;
 };
 
 }  // namespace tarnwick

@@ -28,6 +28,17 @@ struct PatrolWindowSettings {
   std::array<bool, 3> listFilters = {true, true, true};
 };
 
+// One live spot feed (Cluster1, Cluster2): a DX cluster or the skimmer network over telnet.
+struct FeedSettings {
+  bool on = false;
+  std::string host;
+  int port = 7300;
+  std::string call;      // answers the login prompt
+  std::string password;  // plain in memory only; stored protected; sent only when asked for
+  std::array<bool, 3> lists = {true, true, true};  // the lists that judge this feed's spots
+  int minSnr = 0;  // skimmer spots below this signal-to-noise ratio (dB) are passed over
+};
+
 // Slot-role order of HTTP_* and COL_* keys.
 enum FieldRole { kRoleDate, kRoleTime, kRoleCall, kRoleFreq, kRoleMode, kRoleCode, kRoleQth, kRoleRmks, kRoleCount };
 
@@ -113,6 +124,10 @@ struct Settings {
   std::string rigDevice;
   // Font
   int fontItem = 3;  // default 3 always
+  // Cluster, Cluster1, Cluster2: the live spot feeds, and the flood window of every spot source
+  // (minutes; 0 switches flood control off).
+  std::array<FeedSettings, 2> feeds;
+  int repeatMinutes = 10;
 };
 
 // The spot site's addresses as designed (plain http) and as they are now (https).
@@ -147,8 +162,9 @@ enum class SettingsGroup : std::uint8_t {
   Companion,      // Kelvane
   Rig,            // RigDirect
   PatrolWindows,  // Window/TransN_*, Pilot_1..Pilot_3
+  Feeds,          // Cluster, Cluster1, Cluster2
 };
-inline constexpr int kSettingsGroupCount = static_cast<int>(SettingsGroup::PatrolWindows) + 1;
+inline constexpr int kSettingsGroupCount = static_cast<int>(SettingsGroup::Feeds) + 1;
 
 // Which groups changed.
 class SettingsChanges {

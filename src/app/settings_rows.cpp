@@ -320,6 +320,42 @@ void AddFontAndPatrolWindowRows(std::vector<SettingsRow>& rows) {
   }
 }
 
+// The live feeds; files of earlier versions lack these sections and load the defaults.
+void AddFeedRows(std::vector<SettingsRow>& rows) {
+  rows.push_back(Row("Cluster", "RepeatMinutes", G::Feeds, Path(&Settings::repeatMinutes), "edtRepeatMinutes"));
+  for (int n = 1; n <= 2; ++n) {
+    const std::string section = Numbered("Cluster", n);
+    const std::string control = Numbered("Feed", n);
+    auto feed = [n](auto member) { return Path(&Settings::feeds, n - 1, member); };
+    rows.push_back(Row(section, "On", G::Feeds, feed(&FeedSettings::on), "chk" + control + "On"));
+    rows.push_back(Text(section, "Host", G::Feeds, TextForm::QuotedTrimmed, feed(&FeedSettings::host),
+                        "edt" + control + "Host"));
+    rows.push_back(Row(section, "Port", G::Feeds, feed(&FeedSettings::port), "edt" + control + "Port"));
+    rows.push_back(Text(section, "Call", G::Feeds, TextForm::QuotedTrimmed, feed(&FeedSettings::call),
+                        "edt" + control + "Call"));
+    for (int k = 1; k <= 3; ++k) {
+      rows.push_back(Row(section, Numbered("List", k), G::Feeds,
+                         Path(&Settings::feeds, n - 1, &FeedSettings::lists, k - 1),
+                         "chk" + control + Numbered("List", k)));
+    }
+    rows.push_back(Row(section, "MinSnr", G::Feeds, feed(&FeedSettings::minSnr), "edt" + control + "MinSnr"));
+    // Stored protected, like the SMTP password.
+    rows.push_back(Row(section, "Word", G::Feeds, feed(&FeedSettings::password), "edt" + control + "Word"));
+    rows.back().load = [n](const SettingsRow& row, const IniFile& file, Settings& s,
+                           platform::SecretProtection& protection) {
+      // Only the protected form: this key never had a plain one.
+      const std::string stored = file.ReadString(row.section, row.key, "");
+      s.feeds[static_cast<size_t>(n - 1)].password =
+          stored.starts_with(kProtectedPasswordPrefix) ? PasswordFromStorage(stored, protection) : std::string();
+    };
+    rows.back().save = [n](const SettingsRow& row, const Settings& s, IniFile& file,
+                           platform::SecretProtection& protection) {
+      const std::string& password = s.feeds[static_cast<size_t>(n - 1)].password;
+      file.Write(row.section, row.key, password.empty() ? "" : ProtectPasswordForStorage(password, protection));
+    };
+  }
+}
+
 std::vector<SettingsRow> BuildRows() {
   std::vector<SettingsRow> rows;
   AddWindowRows(rows);
@@ -330,6 +366,7 @@ std::vector<SettingsRow> BuildRows() {
   AddFirstRows(rows);
   AddCompanionAndRigRows(rows);
   AddFontAndPatrolWindowRows(rows);
+  AddFeedRows(rows);
   return rows;
 }
 

@@ -38,7 +38,16 @@ class SpotLog {
   bool Apply(const SpotPassResult& result);
   // Deletes lines from the end while more than kLineLimit remain; false when none went.
   bool Trim();
-  void Clear() { lines_.clear(); }
+  // Clearing the log forgets what was seen too: the user asks to see the spots again.
+  void Clear() {
+    lines_.clear();
+    flood_.Clear();
+  }
+
+  // The spots seen lately (flood control), kept beside the lines: the log forgets a spot after
+  // kLineLimit newer ones, the gate only after its window.
+  SpotFloodGate& Flood() { return flood_; }
+  const SpotFloodGate& Flood() const { return flood_; }
 
   // The log still shows the welcome text: the derived views stay as they are.
   bool ShowsWelcomeText() const { return tarnwick::ShowsWelcomeText(lines_); }
@@ -50,6 +59,7 @@ class SpotLog {
 
  private:
   std::vector<std::string> lines_;
+  SpotFloodGate flood_;
 };
 
 }  // namespace tarnwick

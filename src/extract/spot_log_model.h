@@ -19,6 +19,7 @@ class SpotLogModel : public QObject {
 
   const SpotLog& Log() const { return log_; }
   const std::vector<std::string>& Lines() const { return log_.Lines(); }
+  SpotFloodGate& Flood() { return log_.Flood(); }
 
   // Each emits `changed` when the lines changed.
   void SetLines(std::vector<std::string> lines);

@@ -25,6 +25,7 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
   const bool validUrl = input.url >= 1 && input.url <= 3;
   std::array<bool, 3> takesPart = {};
   for (size_t k = 0; k < 3; ++k) takesPart[k] = validUrl && input.listEnabled[k][static_cast<size_t>(input.url - 1)];
+  if (input.listsTakingPart) takesPart = *input.listsTakingPart;
 
   // Without a marked slot no spot can be claimed, and without a list nothing asks for a spot.
   if (body.HasMarkedSlot() && std::any_of(takesPart.begin(), takesPart.end(), [](bool t) { return t; })) {
@@ -44,12 +45,15 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
     for (const std::string& line : input.log) logged.emplace(DisplayLineOf(line));
     const bool welcomeShown = ShowsWelcomeText(input.log);
 
-    for (const std::string& spotLine : input.SpotLines) {
-      SpotFields fields = ExtractSlots(spotLine, rules);
+    const auto offer = [&](SpotFields& fields) {
       ApplyQuestionMarks(fields, input.roles);
       const NotificationText text = BuildNotificationText(body, fields);
       const CurrentSpotFields spot = CurrentSpot(fields, input.roles);
-      // The word search runs only when a list needs it, once for all lists that do.
+      std::string floodKey;
+      if (input.flood != nullptr) floodKey = FloodKeyOf(spot);
+      // A spot the log holds, or one seen moments ago, cannot be new: no word search for it.
+      const bool repeated = logged.contains(std::string_view(text.DisplayLine)) ||
+                            (input.flood != nullptr && input.flood->SeenRecently(floodKey, input.nowSeconds));
       std::optional<std::vector<bool>> wordMatches;
       std::array<bool, 3> claimed = {};
       for (size_t k = 0; k < 3; ++k) {
@@ -59,11 +63,16 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
           result.firstQsoHits[k] = true;
           continue;
         }
+        if (repeated) continue;
         if (!wordMatches) wordMatches = matcher.Matches(text.SearchText);
         claimed[k] = (*wordMatches)[answerOf[k]];
       }
-      if (std::none_of(claimed.begin(), claimed.end(), [](bool c) { return c; })) continue;
-      if (logged.contains(std::string_view(text.DisplayLine))) continue;
+      if (repeated) {
+        if (input.flood != nullptr) input.flood->Record(floodKey, input.nowSeconds);
+        return;
+      }
+      if (std::none_of(claimed.begin(), claimed.end(), [](bool c) { return c; })) return;
+      if (input.flood != nullptr) input.flood->Record(floodKey, input.nowSeconds);
 
       // Only the first new line can meet the welcome text on top; after it a log line is there.
       if (welcomeShown && result.newLogLines.empty()) {
@@ -74,7 +83,12 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
       result.newLogLines.push_back(LogLine(ListMarker(claimed), text.DisplayLine));
       result.markers.log = true;
       for (size_t k = 0; k < 3; ++k) result.markers.lists[k] = result.markers.lists[k] || claimed[k];
+    };
+    for (const std::string& spotLine : input.SpotLines) {
+      SpotFields fields = ExtractSlots(spotLine, rules);
+      offer(fields);
     }
+    for (SpotFields fields : input.spotFields) offer(fields);
   }
   result.SubjectAddition = BuildSubjectAddition(result.firstQsoHits, input.subjectSuffixes);
   return result;

@@ -6,12 +6,15 @@
 // the lines to put on top of the log, the markers to light and the subject addition of the
 // alert mail come out. The pass itself changes nothing; SpotLog::Apply puts its lines into the log.
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "extract/default_templates.h"
 #include "extract/first_qso_check.h"
+#include "extract/spot_flood.h"
 #include "extract/template_extraction.h"
 #include "extract/unworked_lists.h"
 
@@ -29,6 +32,10 @@ using ListUrlEnables = std::array<std::array<bool, 3>, 3>;
 struct SpotPassInput {
   int url = 1;  // 1..3; any other number lets no list take part
   std::vector<std::string> SpotLines;
+  // Spots already in their slots (a live feed's), offered after SpotLines.
+  std::vector<SpotFields> spotFields;
+  // The lists that take part, instead of listEnabled for `url` (a live feed names its own).
+  std::optional<std::array<bool, 3>> listsTakingPart;
   std::vector<std::string> extractionTemplate = DefaultExtractionTemplateLines();
   std::string bodyTemplate{kDefaultBodyTemplate};
   FieldRoles roles;
@@ -42,6 +49,11 @@ struct SpotPassInput {
   std::array<ListLogbookSettings, 3> logbooks;
   int remarksSelection = 2;
   std::vector<std::string> log;  // Memo_Log, top line first
+  // Flood control: a claimed spot whose call, band and mode the gate saw within its window is
+  // not new; every claimed spot (and every spot the log already holds) is recorded as seen at
+  // `nowSeconds`. None: the log alone decides.
+  SpotFloodGate* flood = nullptr;
+  std::int64_t nowSeconds = 0;
 };
 
 // The red markers a pass turns on; they stay red until the user clicks them.
@@ -67,11 +79,13 @@ struct SpotPassResult {
   bool Logged() const { return !newLogLines.empty(); }
 };
 
-// The pass over input.SpotLines, in page order. For each spot, lists 1, 2, 3 that are enabled
-// for the URL first ask `firstQso`; on "no" the list's word search decides. A claimed spot is
-// new when no log line, nor a line logged earlier in this pass, has its DisplayLine from the
-// fifth character on; the list marker is ignored, so a spot logged for List1 is not logged
-// again when List2 claims it later. A BodyTemplate without a marked slot logs nothing.
+// The pass over input.SpotLines, in page order, then input.spotFields. For each spot, lists 1, 2,
+// 3 that are enabled for the URL first ask `firstQso`; on "no" the list's word search decides. A
+// claimed spot is new when no log line, nor a line logged earlier in this pass, has its
+// DisplayLine from the fifth character on, and the flood gate has not seen it recently; the list
+// marker is ignored, so a spot logged for List1 is not logged again when List2 claims it later.
+// A spot that cannot be new is not searched for (the first-QSO check is still asked, for the
+// mail subject). A BodyTemplate without a marked slot logs nothing.
 SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& firstQso);
 // The same, with no logbook attached.
 SpotPassResult ProcessSpotLines(const SpotPassInput& input);

@@ -9,6 +9,8 @@ namespace tarnwick {
 AlertDispatcher::AlertDispatcher(SettingsSource settings, SoundPlayer& sound, MailNotifier& mail, QObject* parent)
     : QObject(parent), settings_(std::move(settings)), sound_(sound), mail_(mail) {
   // Every attempt ends with one mailFinished, in the order they were asked for.
+  streamMailTimer_.setSingleShot(true);
+  connect(&streamMailTimer_, &QTimer::timeout, this, &AlertDispatcher::SendStreamMail);
   connect(&mail_, &MailNotifier::mailFinished, this, [this] {
     if (mailWaiters_.empty()) return;
     std::function<void()> done = std::move(mailWaiters_.front());
@@ -21,7 +23,10 @@ AlertDispatcher::~AlertDispatcher() = default;
 
 void AlertDispatcher::AlertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition) {
   const AlertSettings settings = settings_(false);
-  if (settings.playSound) sound_.btnSoundTestClick(QString::fromStdString(settings.soundFile));
+  if (settings.playSound) {
+    sound_.btnSoundTestClick(QString::fromStdString(settings.soundFile));
+    lastSound_.start();
+  }
   // The lines of the patrol are the mail body whether or not "Mail" is ticked: a mail by hand
   // (btnChkMail, telnet "T M") sends them later.
   mailedLines_ = newLines;
@@ -29,6 +34,42 @@ void AlertDispatcher::AlertsDue(const std::vector<std::string>& newLines, const 
   newLineCount_ = static_cast<int>(newLines.size());
   subjectAddition_ = subjectAddition;
   if (!settings.sendMail) return;
+  lastMail_.start();
+  mailWaiters_.emplace_back();
+  mail_.btnChkMailClick(settings.mail, MailBody(), newLineCount_, subjectAddition_);
+}
+
+void AlertDispatcher::StreamAlertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition) {
+  const AlertSettings settings = settings_(false);
+  if (settings.playSound && (!lastSound_.isValid() || lastSound_.elapsed() >= soundGapMs_)) {
+    sound_.btnSoundTestClick(QString::fromStdString(settings.soundFile));
+    lastSound_.start();
+  }
+  streamLines_.insert(streamLines_.begin(), newLines.begin(), newLines.end());
+  if (!subjectAddition.empty() && streamSubjectAddition_.find(subjectAddition) == std::string::npos) {
+    streamSubjectAddition_ += subjectAddition;
+  }
+  if (streamMailTimer_.isActive()) return;
+  const qint64 wait = lastMail_.isValid() ? mailGapMs_ - lastMail_.elapsed() : 0;
+  if (wait <= 0) {
+    SendStreamMail();
+  } else {
+    streamMailTimer_.start(static_cast<int>(wait));
+  }
+}
+
+void AlertDispatcher::SendStreamMail() {
+  if (streamLines_.empty()) return;
+  // Like a patrol's lines, they are the body of a mail by hand whether or not "Mail" is ticked.
+  mailedLines_ = std::move(streamLines_);
+  streamLines_.clear();
+  mailBodyBuilt_ = false;
+  newLineCount_ = static_cast<int>(mailedLines_.size());
+  subjectAddition_ = std::move(streamSubjectAddition_);
+  streamSubjectAddition_.clear();
+  const AlertSettings settings = settings_(false);
+  if (!settings.sendMail) return;
+  lastMail_.start();
   mailWaiters_.emplace_back();
   mail_.btnChkMailClick(settings.mail, MailBody(), newLineCount_, subjectAddition_);
 }

@@ -8,7 +8,9 @@
 //
 // Owned by the application object. User-interface thread only; the mail itself goes out on the
 // mail sender's own thread.
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <string>
@@ -34,6 +36,18 @@ class AlertDispatcher : public QObject {
   // Alerts due after a cycle or patrol, with the settings the cycle read.
   void AlertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition);
 
+  // Alerts of a live feed, spot by spot: the sound at most once per sound gap (10 s), and the
+  // lines collected into one mail per mail gap (a minute), the newest on top. A page's alerts
+  // count as the last sound and mail too.
+  void StreamAlertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition);
+  // The gaps, shorter in tests.
+  void SetStreamGaps(int soundGapMs, int mailGapMs) {
+    soundGapMs_ = soundGapMs;
+    mailGapMs_ = mailGapMs;
+  }
+  // Lines waiting for the stream's next mail.
+  size_t PendingStreamLines() const { return streamLines_.size(); }
+
   // btnSoundTest: plays the sound named in edtSound.
   void PlaySound();
   // btnChkMail: the mail of the last mailed lines, or a test mail when there are none. `finished`
@@ -49,6 +63,8 @@ class AlertDispatcher : public QObject {
   int NewLineCount() const { return newLineCount_; }
 
  private:
+  void SendStreamMail();
+
   SettingsSource settings_;
   SoundPlayer& sound_;
   MailNotifier& mail_;
@@ -59,6 +75,14 @@ class AlertDispatcher : public QObject {
   std::string subjectAddition_;
   // Attempts asked for and not yet ended, with what to run when each has ended.
   std::deque<std::function<void()>> mailWaiters_;
+  // The stream's gaps and what waits for its next mail.
+  int soundGapMs_ = 10 * 1000;
+  int mailGapMs_ = 60 * 1000;
+  QElapsedTimer lastSound_;
+  QElapsedTimer lastMail_;
+  QTimer streamMailTimer_;
+  std::vector<std::string> streamLines_;
+  std::string streamSubjectAddition_;
 };
 
 }  // namespace tarnwick

@@ -350,6 +350,7 @@ TelnetCommandResult Status(const TelnetCommandHost& host) {
     text += " ,  L " + l + (host.ListEnabledForUrl(list, 3) ? "3 ON\r\n" : "3 OFF\r\n");
   }
   text += host.ConfigShown() ? "    Z CFG ON\r\n" : "    Z CFG OFF\r\n";
+  for (const std::string& feed : host.FeedStateLines()) text += "    " + feed + "\r\n";
   return ReplyText(text);
 }
 

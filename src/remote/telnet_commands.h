@@ -65,6 +65,10 @@ class TelnetCommandHost {
   // patrol is running, the request waits for it in the runner's queue. `finished` runs once the
   // cycle has ended.
   virtual void RunCheckCycle(int url, std::function<void()> finished) = 0;
+
+  // --- live feeds ----------------------------------------------------------------------------
+  // One line per feed that is on or has something to say ("F1 ログイン済 14:02"), UTF-8.
+  virtual std::vector<std::string> FeedStateLines() const { return {}; }
 };
 
 // What a command line asks of the connection.

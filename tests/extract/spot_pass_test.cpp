@@ -258,3 +258,92 @@ TEST(ProcessSpotLines, PageOfSeveralMegabytesWithLargeLists) {
 
 }  // namespace
 }  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+std::string SpotOn(int number, const std::string& call, const std::string& kilohertz, const std::string& mode = "CW") {
+  std::string line = Spot(number, call, mode);
+  const size_t freq = line.find("7025.0");
+  return line.replace(freq, 6, kilohertz);
+}
+
+TEST(SpotFlood, KeysAndTheBoundOfTheGate) {
+  EXPECT_EQ(FloodKeyOf({" ja1abc ", "7,025.0", " cw", "1001"}), "JA1ABC|7|CW");
+  EXPECT_EQ(FloodKeyOf({"JA1ABC", "14025", "CW", ""}), "JA1ABC|14|CW");
+  EXPECT_EQ(FloodKeyOf({"JA1ABC", "5,357.0", "FT8", ""}), "JA1ABC|o5|FT8");
+  EXPECT_EQ(FloodKeyOf({"JA1ABC", "?", "", ""}), "JA1ABC|?|");
+
+  SpotFloodGate gate(10);
+  for (size_t n = 0; n <= SpotFloodGate::kEntryLimit; ++n) gate.Record("K" + std::to_string(n), static_cast<int64_t>(n / 1000));
+  EXPECT_LE(gate.Size(), SpotFloodGate::kEntryLimit);
+  EXPECT_TRUE(gate.SeenRecently("K" + std::to_string(SpotFloodGate::kEntryLimit), 100));
+  // Off: nothing is kept, nothing is seen.
+  gate.SetMinutes(0);
+  gate.Record("JA1ABC|7|CW", 100);
+  EXPECT_FALSE(gate.SeenRecently("JA1ABC|7|CW", 100));
+  EXPECT_EQ(gate.Size(), 0u);
+}
+
+TEST(ProcessSpotLines, FloodControlAlertsARepeatedSpotOnce) {
+  SpotFloodGate gate(10);
+  // Another spotter's line of the same call, band and mode is no new spot; another mode or band is.
+  SpotPassInput input = Pass({SpotOn(1, "JA1AAA", "7,025.0"), SpotOn(2, "JA1AAA", "7,026.5"),
+                              SpotOn(3, "JA1AAA", "7,025.0", "SSB"), SpotOn(4, "JA1AAA", "14,025.0"),
+                              SpotOn(5, "JA1BBB", "7,025.0")},
+                             {"ja1"});
+  input.flood = &gate;
+  input.nowSeconds = 1000;
+  SpotPassResult first = ProcessSpotLines(input);
+  ASSERT_EQ(first.newLogLines.size(), 4u);
+  EXPECT_EQ(Calls(first.newLogLines), (Lines{"JA1AAA", "JA1AAA", "JA1AAA", "JA1BBB"}));
+
+  // Fallen out of the log (a page of more wanted spots than it keeps), but seen lately: not new,
+  // and every sighting renews it.
+  input.SpotLines = {SpotOn(9, "JA1AAA", "7,020.0")};
+  input.log = {};
+  for (int64_t at : {1000 + 9 * 60, 1000 + 18 * 60, 1000 + 27 * 60}) {
+    input.nowSeconds = at;
+    EXPECT_FALSE(ProcessSpotLines(input).Logged()) << at;
+  }
+  // Ten minutes after the last sighting it is new again.
+  input.nowSeconds = 1000 + 37 * 60;
+  EXPECT_TRUE(ProcessSpotLines(input).Logged());
+
+  // A spot no list wants is not recorded: once a list wants it, it is new at once.
+  input.SpotLines = {SpotOn(10, "JR6CCC", "7,025.0")};
+  EXPECT_FALSE(ProcessSpotLines(input).Logged());
+  input.lists[0] = {"jr6"};
+  EXPECT_TRUE(ProcessSpotLines(input).Logged());
+
+  // Without a gate (or with it off) the log alone decides.
+  input.flood = nullptr;
+  input.SpotLines = {SpotOn(1, "JA1AAA", "7,025.0"), SpotOn(2, "JA1AAA", "7,026.5")};
+  input.lists[0] = {"ja1"};
+  EXPECT_EQ(ProcessSpotLines(input).newLogLines.size(), 2u);
+}
+
+TEST(ProcessSpotLines, FeedSpotsInSlotsAndTheListsAFeedNames) {
+  SpotPassInput input = Pass({}, {"ja1"});
+  input.lists[1] = {"jr6"};
+  SpotFields fields;
+  fields.Slot(2) = "26/12/14";
+  fields.Slot(3) = "12:34";
+  fields.Slot(4) = "JR6AAA";
+  fields.Slot(5) = "7,025.0";
+  fields.Slot(6) = "CW";
+  input.spotFields = {fields};
+  input.url = 0;  // no URL: only the lists the feed names take part
+  EXPECT_FALSE(ProcessSpotLines(input).Logged());
+  input.listsTakingPart = std::array<bool, 3>{true, true, false};
+  SpotPassResult result = ProcessSpotLines(input);
+  ASSERT_EQ(result.newLogLines.size(), 1u);
+  EXPECT_TRUE(result.newLogLines[0].starts_with("_2__"));
+  // The empty code and QTH slots read "?" as on a page.
+  EXPECT_NE(result.newLogLines[0].find("? ?"), std::string::npos) << result.newLogLines[0];
+  input.listsTakingPart = std::array<bool, 3>{true, false, false};
+  EXPECT_FALSE(ProcessSpotLines(input).Logged());
+}
+
+}  // namespace
+}  // namespace tarnwick

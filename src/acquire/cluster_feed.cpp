@@ -1,0 +1,273 @@
+#include "acquire/cluster_feed.h"
+
+#include <algorithm>
+
+#include "acquire/page_decoding.h"
+#include "text/cp932.h"
+#include "text/text_utils.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr unsigned char kIac = 0xFF;
+constexpr unsigned char kSb = 0xFA;
+constexpr unsigned char kSe = 0xF0;
+constexpr unsigned char kWill = 0xFB;
+
+QString ErrorText(QAbstractSocket::SocketError error, const QString& systemText) {
+  switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+      return QStringLiteral("接続を拒否されました");
+    case QAbstractSocket::HostNotFoundError:
+      return QStringLiteral("ホストが見つかりません");
+    case QAbstractSocket::RemoteHostClosedError:
+      return QStringLiteral("切断されました");
+    case QAbstractSocket::SocketTimeoutError:
+      return QStringLiteral("応答がありません");
+    default:
+      return systemText;
+  }
+}
+
+bool Holds(const std::string& text, std::string_view word) {
+  return AsciiLower(text).find(word) != std::string::npos;
+}
+
+}  // namespace
+
+ClusterFeed::ClusterFeed(QObject* parent) : QObject(parent) {
+  for (QTimer* timer : {&retryTimer_, &promptTimer_, &loginTimer_, &readTimer_}) timer->setSingleShot(true);
+  socket_.setReadBufferSize(kReadBufferLimit);
+  connect(&socket_, &QTcpSocket::connected, this, &ClusterFeed::OnConnected);
+  connect(&socket_, &QTcpSocket::disconnected, this, &ClusterFeed::OnDisconnected);
+  connect(&socket_, &QTcpSocket::errorOccurred, this, &ClusterFeed::OnError);
+  connect(&socket_, &QTcpSocket::readyRead, this, &ClusterFeed::ReadSome);
+  connect(&readTimer_, &QTimer::timeout, this, &ClusterFeed::ReadSome);
+  connect(&retryTimer_, &QTimer::timeout, this, &ClusterFeed::Connect);
+  connect(&idleTimer_, &QTimer::timeout, this, [this] {
+    if (socket_.state() == QAbstractSocket::ConnectedState) Send("\r\n");
+  });
+  connect(&promptTimer_, &QTimer::timeout, this, [this] {
+    if (!callSent_ && !pending_.empty()) AnswerLogin();
+  });
+  connect(&loginTimer_, &QTimer::timeout, this, [this] {
+    if (socket_.state() != QAbstractSocket::ConnectedState) {
+      ScheduleRetry(QStringLiteral("応答がありません"));
+    } else if (!callSent_) {
+      AnswerLogin();
+    }
+  });
+}
+
+ClusterFeed::~ClusterFeed() {
+  started_ = false;
+  socket_.abort();
+}
+
+void ClusterFeed::Start(const FeedConnectionSettings& settings) {
+  if (started_ && settings == settings_) return;
+  Stop();
+  settings_ = settings;
+  retryDelayMs_ = timing_.firstRetryMs;
+  if (Trim(settings_.host).empty() || settings_.port < 1 || settings_.port > 65535 || Trim(settings_.call).empty()) {
+    lastError_ = QStringLiteral("ホスト・ポート・コールサインを設定してください");
+    emit stateChanged();
+    return;
+  }
+  started_ = true;
+  Connect();
+}
+
+void ClusterFeed::Stop() {
+  started_ = false;
+  for (QTimer* timer : {&retryTimer_, &idleTimer_, &promptTimer_, &loginTimer_, &readTimer_}) timer->stop();
+  socket_.abort();
+  lastError_.clear();
+  SetState(State::Off);
+}
+
+void ClusterFeed::Connect() {
+  if (!started_) return;
+  callSent_ = false;
+  passwordSent_ = false;
+  loginConfirmed_ = false;
+  pending_.clear();
+  droppingLine_ = false;
+  telnetSkip_ = 0;
+  SetState(State::Connecting);
+  // Also bounds a connection attempt that is never answered.
+  loginTimer_.start(timing_.loginWaitMs);
+  socket_.connectToHost(QString::fromStdString(std::string(Trim(settings_.host))),
+                        static_cast<quint16>(settings_.port));
+}
+
+void ClusterFeed::OnConnected() {
+  socket_.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+  socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  idleTimer_.start(timing_.idleMs);
+  loginTimer_.start(timing_.loginWaitMs);
+}
+
+void ClusterFeed::OnDisconnected() {
+  if (!started_ || retryTimer_.isActive()) return;
+  ScheduleRetry(lastError_.isEmpty() || state_ == State::LoggedIn ? QStringLiteral("切断されました") : lastError_);
+}
+
+void ClusterFeed::OnError() {
+  if (!started_ || retryTimer_.isActive()) return;
+  ScheduleRetry(ErrorText(socket_.error(), socket_.errorString()));
+}
+
+void ClusterFeed::ScheduleRetry(const QString& error) {
+  lastError_ = error;
+  for (QTimer* timer : {&idleTimer_, &promptTimer_, &loginTimer_, &readTimer_}) timer->stop();
+  // The timer first: aborting a connected socket reports the disconnection at once.
+  retryTimer_.start(retryDelayMs_);
+  retryClock_.start();
+  retryDelayMs_ = std::min(retryDelayMs_ * 2, timing_.maxRetryMs);
+  socket_.abort();
+  SetState(State::Waiting);
+}
+
+void ClusterFeed::ReadSome() {
+  if (socket_.state() != QAbstractSocket::ConnectedState) return;
+  idleTimer_.start(timing_.idleMs);
+  qint64 budget = kReadSlice;
+  char buffer[16 * 1024];
+  while (budget > 0 && socket_.bytesAvailable() > 0) {
+    const qint64 got = socket_.read(buffer, std::min<qint64>(budget, sizeof buffer));
+    if (got <= 0) break;
+    budget -= got;
+    for (qint64 i = 0; i < got; ++i) {
+      const auto byte = static_cast<unsigned char>(buffer[i]);
+      // Telnet negotiation: IAC IAC is a data byte; IAC WILL/WONT/DO/DONT take one byte more;
+      // IAC SB runs to IAC SE. Nothing is answered: a cluster talks plain lines either way.
+      if (telnetSkip_ == 1) {
+        telnetSkip_ = 0;
+        if (byte == kIac) {
+          pending_ += static_cast<char>(byte);
+        } else if (byte == kSb) {
+          telnetSkip_ = 3;
+        } else if (byte >= kWill) {
+          telnetSkip_ = 2;
+        }
+        continue;
+      }
+      if (telnetSkip_ == 2) {
+        telnetSkip_ = 0;
+        continue;
+      }
+      if (telnetSkip_ == 3 || telnetSkip_ == 4) {
+        telnetSkip_ = byte == kIac ? 4 : (telnetSkip_ == 4 && byte == kSe ? 0 : 3);
+        continue;
+      }
+      if (byte == kIac) {
+        telnetSkip_ = 1;
+        continue;
+      }
+      if (byte == '\n') {
+        if (droppingLine_) {
+          droppingLine_ = false;
+        } else {
+          std::string line = std::move(pending_);
+          if (!line.empty() && line.back() == '\r') line.pop_back();
+          TakeLine(std::move(line));
+          if (!started_ || socket_.state() != QAbstractSocket::ConnectedState) return;
+        }
+        pending_.clear();
+        continue;
+      }
+      if (droppingLine_) continue;
+      pending_ += static_cast<char>(byte);
+      if (pending_.size() > kLineLimit) {
+        pending_.clear();
+        droppingLine_ = true;
+        ++linesDropped_;
+      }
+    }
+  }
+  if (!pending_.empty()) {
+    const std::string text = DecodeFeedLine(pending_);
+    if (!callSent_) {
+      CheckPrompt(text, true);
+    } else if (!passwordSent_ && Holds(text, "password")) {
+      CheckPrompt(text, true);
+    }
+  }
+  // More waiting: the next slice after the window has had its turn.
+  if (socket_.bytesAvailable() > 0) readTimer_.start(0);
+}
+
+void ClusterFeed::TakeLine(std::string bytes) {
+  ++linesRead_;
+  const std::string text = DecodeFeedLine(bytes);
+  if (!callSent_) {
+    CheckPrompt(text, false);
+  } else {
+    if (!passwordSent_ && Holds(text, "password")) CheckPrompt(text, false);
+    if (!loginConfirmed_) {
+      // The server spoke after the call: logged in, and the next drop starts the delays anew.
+      loginConfirmed_ = true;
+      loggedInAt_ = QTime::currentTime();
+      retryDelayMs_ = timing_.firstRetryMs;
+      lastError_.clear();
+      SetState(State::LoggedIn);
+    }
+  }
+  emit lineReceived(text);
+  if (std::optional<ClusterSpot> spot = ParseClusterLine(text)) emit spotReceived(*spot);
+}
+
+void ClusterFeed::CheckPrompt(const std::string& text, bool unfinished) {
+  if (!callSent_) {
+    if (Holds(text, "login") || Holds(text, "call")) {
+      AnswerLogin();
+    } else if (unfinished && !Trim(text).empty()) {
+      promptTimer_.start(timing_.promptPauseMs);
+    }
+    return;
+  }
+  if (!passwordSent_ && Holds(text, "password")) {
+    passwordSent_ = true;
+    if (!settings_.password.empty()) Send(settings_.password + "\r\n");
+  }
+}
+
+void ClusterFeed::AnswerLogin() {
+  if (callSent_) return;
+  callSent_ = true;
+  promptTimer_.stop();
+  loginTimer_.stop();
+  Send(std::string(Trim(settings_.call)) + "\r\n");
+}
+
+void ClusterFeed::Send(const std::string& text) { socket_.write(QByteArray::fromStdString(Utf8ToCp932(text))); }
+
+void ClusterFeed::SetState(State state) {
+  state_ = state;
+  emit stateChanged();
+}
+
+QString ClusterFeed::StateText() const {
+  QString text;
+  switch (state_) {
+    case State::Off:
+      text = QStringLiteral("停止");
+      break;
+    case State::Connecting:
+      text = QStringLiteral("接続中");
+      break;
+    case State::LoggedIn:
+      return QStringLiteral("ログイン済 ") + loggedInAt_.toString(QStringLiteral("HH:mm"));
+    case State::Waiting: {
+      const int seconds = (std::max(retryTimer_.remainingTime(), 0) + 999) / 1000;
+      text = QStringLiteral("再接続 %1秒後").arg(seconds);
+      break;
+    }
+  }
+  if (!lastError_.isEmpty()) text += QStringLiteral(" (%1)").arg(lastError_);
+  return text;
+}
+
+}  // namespace tarnwick

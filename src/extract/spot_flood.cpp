@@ -1,0 +1,75 @@
+#include "extract/spot_flood.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "rig/band_plan.h"
+
+namespace tarnwick {
+
+namespace {
+
+std::string BandOf(std::string_view kilohertzText) {
+  std::string digits;
+  for (char c : kilohertzText) {
+    if (c != ',') digits += c;
+  }
+  const std::string_view trimmed = TrimLeft(digits);
+  if (trimmed.empty() || !((trimmed.front() >= '0' && trimmed.front() <= '9') || trimmed.front() == '.')) return "?";
+  const double megahertz = LeadingMegahertz(trimmed) / 1000.0;
+  const auto& plan = BandPlan();
+  for (size_t row = 0; row < plan.size(); ++row) {
+    if (megahertz >= plan[row].lower && megahertz <= plan[row].upper) return std::string(plan[row].label);
+  }
+  if (!std::isfinite(megahertz)) return "?";
+  return "o" + std::to_string(static_cast<long long>(std::floor(megahertz)));
+}
+
+}  // namespace
+
+std::string FloodKeyOf(const CurrentSpotFields& spot) {
+  return AsciiUpper(Trim(spot.call)) + '|' + BandOf(spot.frequency) + '|' + AsciiUpper(Trim(spot.mode));
+}
+
+void SpotFloodGate::SetMinutes(int minutes) {
+  minutes_ = minutes;
+  if (minutes_ <= 0) lastSeen_.clear();
+}
+
+bool SpotFloodGate::SeenRecently(std::string_view key, std::int64_t nowSeconds) const {
+  if (minutes_ <= 0) return false;
+  const auto found = lastSeen_.find(key);
+  return found != lastSeen_.end() && nowSeconds - found->second < std::int64_t{minutes_} * 60;
+}
+
+void SpotFloodGate::Record(std::string_view key, std::int64_t nowSeconds) {
+  if (minutes_ <= 0) return;
+  const std::int64_t window = std::int64_t{minutes_} * 60;
+  // Expired entries go once a minute, in one sweep, rather than on every sighting.
+  if (nowSeconds - lastSweep_ >= 60) {
+    DropOlderThan(nowSeconds - window);
+    lastSweep_ = nowSeconds;
+  }
+  const auto found = lastSeen_.find(key);
+  if (found != lastSeen_.end()) {
+    found->second = nowSeconds;
+    return;
+  }
+  if (lastSeen_.size() >= kEntryLimit) {
+    // A flood beyond the limit: the older half goes at once, so this is not paid per sighting.
+    std::vector<std::int64_t> times;
+    times.reserve(lastSeen_.size());
+    for (const auto& entry : lastSeen_) times.push_back(entry.second);
+    auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    DropOlderThan(*middle + 1);
+  }
+  lastSeen_.emplace(std::string(key), nowSeconds);
+}
+
+void SpotFloodGate::DropOlderThan(std::int64_t oldestKept) {
+  std::erase_if(lastSeen_, [oldestKept](const auto& entry) { return entry.second < oldestKept; });
+}
+
+}  // namespace tarnwick
