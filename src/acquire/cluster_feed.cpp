@@ -46,7 +46,8 @@ ClusterFeed::ClusterFeed(QObject* parent) : QObject(parent) {
   connect(&readTimer_, &QTimer::timeout, this, &ClusterFeed::ReadSome);
   connect(&retryTimer_, &QTimer::timeout, this, &ClusterFeed::Connect);
   connect(&idleTimer_, &QTimer::timeout, this, [this] {
-    if (socket_.state() == QAbstractSocket::ConnectedState) Send("\r\n");
+    // Before the login an empty line would be taken for the answer to the prompt.
+    if (socket_.state() == QAbstractSocket::ConnectedState && callSent_) Send("\r\n");
   });
   connect(&promptTimer_, &QTimer::timeout, this, [this] {
     if (!callSent_ && !pending_.empty()) AnswerLogin();

@@ -224,14 +224,52 @@ std::string PageKilohertzText(double kilohertz) {
   return text;
 }
 
-SpotFields ClusterSpotFields(const ClusterSpot& spot, const FieldRoles& roles, std::string_view utcDate) {
+namespace {
+
+// "yy/mm/dd" and "hh:mm" of a moment in seconds since 1970 (proleptic Gregorian calendar).
+std::pair<std::string, std::string> DateAndTime(std::int64_t seconds) {
+  std::int64_t days = seconds / 86400;
+  std::int64_t rest = seconds % 86400;
+  if (rest < 0) {
+    rest += 86400;
+    --days;
+  }
+  // Civil date from days since 1970-01-01 (H. Hinnant's algorithm).
+  days += 719468;
+  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+  const std::int64_t dayOfEra = days - era * 146097;
+  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+  const std::int64_t day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
+  const std::int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
+  const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+  char date[32];
+  char time[16];
+  std::snprintf(date, sizeof date, "%02d/%02d/%02d", static_cast<int>(((year % 100) + 100) % 100),
+                static_cast<int>(month), static_cast<int>(day));
+  std::snprintf(time, sizeof time, "%02d:%02d", static_cast<int>(rest / 3600), static_cast<int>(rest % 3600 / 60));
+  return {date, time};
+}
+
+}  // namespace
+
+SpotFields ClusterSpotFields(const ClusterSpot& spot, const FieldRoles& roles, std::int64_t utcNowSeconds,
+                             int localHoursAhead) {
   SpotFields fields;
   const auto put = [&fields](int slot, std::string text) {
     if (slot >= 1 && slot <= kSlotCount) fields.Slot(slot) = std::move(text);
   };
   put(11, spot.spotter);
-  put(roles.date, std::string(utcDate.size() > 2 ? utcDate.substr(2) : utcDate));
-  put(roles.time, spot.time.substr(0, 2) + ":" + spot.time.substr(2));
+  std::int64_t dayStart = utcNowSeconds - ((utcNowSeconds % 86400) + 86400) % 86400;
+  const int hours = spot.time.size() == 4 ? (spot.time[0] - '0') * 10 + (spot.time[1] - '0') : 0;
+  const int minutes = spot.time.size() == 4 ? (spot.time[2] - '0') * 10 + (spot.time[3] - '0') : 0;
+  std::int64_t spotted = dayStart + hours * 3600 + minutes * 60;
+  // "2355Z" heard at 00:05 UTC is yesterday's.
+  if (spotted > utcNowSeconds + 3600) spotted -= 86400;
+  const auto [date, time] = DateAndTime(spotted + std::int64_t{localHoursAhead} * 3600);
+  put(roles.date, date);
+  put(roles.time, time);
   put(roles.call, spot.call);
   put(roles.frequency, PageKilohertzText(spot.kilohertz));
   put(roles.mode, spot.mode.empty() ? ModeFromBandSegments(spot.kilohertz) : spot.mode);

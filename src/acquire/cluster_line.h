@@ -11,6 +11,7 @@
 //
 // A parsed spot becomes the slot texts a page spot gets from its template, so the notification
 // line, the lists, the first-QSO check and the log treat it exactly as one from a page. Plain data.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,10 +47,13 @@ std::string ModeFromBandSegments(double kilohertz);
 // The frequency as pages show it: kHz with a thousands comma and one decimal ("14,025.0").
 std::string PageKilohertzText(double kilohertz);
 
-// The slot texts of a spot, placed by the slot roles: the date ("yy/mm/dd" of `utcDate`, given as
-// "yyyy/mm/dd"), the time ("hh:mm"), the call, the frequency (as pages show it), the mode (the
-// skimmer's, else ModeFromBandSegments), the comment as the remarks, and the spotter in slot 11,
-// the reporter's slot of the default template. A role that points outside 1..20 gets nothing.
-SpotFields ClusterSpotFields(const ClusterSpot& spot, const FieldRoles& roles, std::string_view utcDate);
+// The slot texts of a spot, placed by the slot roles: the date ("yy/mm/dd") and time ("hh:mm") in
+// local time as pages show theirs (the spot's UTC time on the day of `utcNowSeconds`, or the day
+// before when that time is more than an hour ahead of now, moved by `localHoursAhead`, the TZ
+// setting), the call, the frequency (as pages show it), the mode (the skimmer's, else
+// ModeFromBandSegments), the comment as the remarks, and the spotter in slot 11, the reporter's
+// slot of the default template. A role that points outside 1..20 gets nothing.
+SpotFields ClusterSpotFields(const ClusterSpot& spot, const FieldRoles& roles, std::int64_t utcNowSeconds,
+                             int localHoursAhead);
 
 }  // namespace tarnwick

@@ -9,7 +9,7 @@ namespace tarnwick {
 FeedSpotRunner::FeedSpotRunner(PatrolCycleHost& host, AlertDispatcher& alerts,
                                std::function<const Settings&()> settings, QObject* parent)
     : QObject(parent), host_(host), alerts_(alerts), settings_(std::move(settings)) {
-  date_ = [] { return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy/MM/dd")).toStdString(); };
+  clock_ = [] { return QDateTime::currentSecsSinceEpoch(); };
   for (int n = 1; n <= kFeedCount; ++n) {
     auto feed = std::make_unique<ClusterFeed>(this);
     connect(feed.get(), &ClusterFeed::spotReceived, this, [this, n](const ClusterSpot& spot) { OfferSpot(n, spot); });
@@ -68,7 +68,7 @@ void FeedSpotRunner::OfferSpot(int feed, const ClusterSpot& spot) {
   ++spotsOffered_;
   SpotPassInput input = host_.SpotPassInputFor(1);
   input.listsTakingPart = feedSettings.lists;
-  input.spotFields.push_back(ClusterSpotFields(spot, input.roles, date_()));
+  input.spotFields.push_back(ClusterSpotFields(spot, input.roles, clock_(), settings.tz));
   const SpotPassResult result = ProcessSpotLines(input, firstQso_ ? *firstQso_ : noFirstQso_);
   if (!result.Logged() && !result.welcomeRemoved) return;
   host_.ApplySpotPass(result);

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,8 +44,8 @@ class FeedSpotRunner : public QObject {
   quint64 SpotsOffered() const { return spotsOffered_; }
   quint64 SpotsLogged() const { return spotsLogged_; }
 
-  // The UTC date of a spot ("yyyy/mm/dd"); the clock of the machine unless a test sets one.
-  void SetDateSource(std::function<std::string()> date) { date_ = std::move(date); }
+  // Now in seconds since 1970 (UTC); the clock of the machine unless a test sets one.
+  void SetClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
 
  signals:
   void statesChanged();
@@ -57,7 +58,7 @@ class FeedSpotRunner : public QObject {
   PatrolCycleHost& host_;
   AlertDispatcher& alerts_;
   std::function<const Settings&()> settings_;
-  std::function<std::string()> date_;
+  std::function<std::int64_t()> clock_;
   FirstQsoCheck* firstQso_ = nullptr;
   NoFirstQsoCheck noFirstQso_;
   std::array<std::unique_ptr<ClusterFeed>, kFeedCount> feeds_;

@@ -115,9 +115,40 @@ TEST(ClusterLine, FrequencyTextAndModeAsPagesShowThem) {
   EXPECT_EQ(ModeFromBandSegments(5357.0), "");
 }
 
+constexpr std::int64_t kDecember14 = 1797206400;  // 2026-12-14 00:00 UTC
+
+TEST(ClusterLine, SpotTimesBecomeLocalTimesAsPagesShowThem) {
+  struct Case {
+    const char* time;
+    std::int64_t now;
+    int hoursAhead;
+    const char* date;
+    const char* local;
+  };
+  const Case cases[] = {
+      {"1234", kDecember14 + 12 * 3600 + 40 * 60, 0, "26/12/14", "12:34"},
+      {"1234", kDecember14 + 12 * 3600 + 40 * 60, 9, "26/12/14", "21:34"},
+      {"2000", kDecember14 + 20 * 3600 + 1 * 60, 9, "26/12/15", "05:00"},    // past local midnight
+      {"2355", kDecember14 + 86400 + 5 * 60, 0, "26/12/14", "23:55"},        // heard just after UTC midnight
+      {"0005", kDecember14 + 86400 - 2 * 60, 0, "26/12/14", "00:05"},        // far behind now: still today's
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time);
+    ClusterSpot spot = *ParseClusterLine(std::string("DX de W3LPL: 14025.0 JA1ABC ") + c.time + "Z");
+    const SpotFields fields = ClusterSpotFields(spot, FieldRoles{}, c.now, c.hoursAhead);
+    EXPECT_EQ(fields.Slot(2), c.date);
+    EXPECT_EQ(fields.Slot(3), c.local);
+  }
+  // Across a year's end, behind UTC.
+  const ClusterSpot early = *ParseClusterLine("DX de W3LPL: 14025.0 JA1ABC 0100Z");
+  const SpotFields newYear = ClusterSpotFields(early, FieldRoles{}, kDecember14 + 18 * 86400 + 30 * 60, -5);
+  EXPECT_EQ(newYear.Slot(2), "26/12/31");
+  EXPECT_EQ(newYear.Slot(3), "20:00");
+}
+
 TEST(ClusterLine, SpotBecomesTheSlotsOfAPageSpot) {
   const ClusterSpot cw = *ParseClusterLine("DX de W3LPL:     14025.0  ja1abc  up 2   1234Z");
-  const SpotFields fields = ClusterSpotFields(cw, FieldRoles{}, "2026/12/14");
+  const SpotFields fields = ClusterSpotFields(cw, FieldRoles{}, kDecember14 + 12 * 3600 + 40 * 60, 0);
   EXPECT_EQ(fields.Slot(2), "26/12/14");
   EXPECT_EQ(fields.Slot(3), "12:34");
   EXPECT_EQ(fields.Slot(4), "JA1ABC");
@@ -135,11 +166,11 @@ TEST(ClusterLine, SpotBecomesTheSlotsOfAPageSpot) {
   roles.call = 1;
   roles.mode = 21;
   const ClusterSpot skimmer = *ParseClusterLine("DX de EA5WU-#: 14074.0  JA1ABC  FT8 -12 dB CQ  0815Z");
-  const SpotFields moved = ClusterSpotFields(skimmer, roles, "2026/12/14");
+  const SpotFields moved = ClusterSpotFields(skimmer, roles, kDecember14, 9);
   EXPECT_EQ(moved.Slot(1), "JA1ABC");
   EXPECT_EQ(moved.Slot(4), "");
   EXPECT_EQ(moved.Slot(6), "");
-  EXPECT_EQ(ClusterSpotFields(skimmer, FieldRoles{}, "2026/12/14").Slot(6), "FT8");
+  EXPECT_EQ(ClusterSpotFields(skimmer, FieldRoles{}, kDecember14, 9).Slot(6), "FT8");
 }
 
 TEST(ClusterLine, FeedLinesAreDecodedByWhatTheyAre) {

@@ -192,7 +192,7 @@ TEST_F(MainWindowPatrol, ACycleAfterAListChangedMatchesTheNewList) {
 
   // A list set back as it was, and a new tab typed in it, still match as typed.
   window->SetListText(1, "ja4ddd\tcw");
-  window.app->Log().SetLines({});
+  window.app->Log().Clear();  // as "CLR" does: the spots seen so far are forgotten too
   button->click();
   ASSERT_TRUE(WaitUntil([&] { return !window.app->Runner().Busy(); }));
   EXPECT_EQ(window->LogLines().size(), 1);

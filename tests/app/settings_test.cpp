@@ -246,7 +246,35 @@ TEST_F(SettingsFile, SectionsAreWrittenInTheOrderOfTheFile) {
   EXPECT_EQ(sections, (std::vector<std::string>{"[Window]",    "[Cols]",    "[Mode2]",   "[Inet]",    "[Alert]",
                                                 "[Mail]",      "[Http]",    "[List1]",   "[List2]",   "[List3]",
                                                 "[First_1]",   "[First_2]", "[First_3]", "[First]",   "[Kelvane]",
-                                                "[RigDirect]", "[Font]",    "[Pilot_1]", "[Pilot_2]", "[Pilot_3]"}));
+                                                "[RigDirect]", "[Font]",    "[Pilot_1]", "[Pilot_2]", "[Pilot_3]",
+                                                "[Cluster]",   "[Cluster1]", "[Cluster2]"}));
+}
+
+TEST_F(SettingsFile, FeedSettingsKeepTheirPasswordProtected) {
+  Settings s;
+  s.feeds[1] = {true, "dx.example.org", 8000, "JA1ZZZ", "pa55word", {true, false, true}, 6};
+  s.repeatMinutes = 5;
+  IniFile file;
+  WriteSettings(s, file, *protection_);
+  const std::string text = Cp932ToUtf8(file.Serialize());
+  EXPECT_EQ(text.find("pa55word"), std::string::npos);
+  Settings loaded;
+  LoadSettings(file, loaded, *protection_);
+  EXPECT_TRUE(loaded.feeds[1].on);
+  EXPECT_EQ(loaded.feeds[1].host, "dx.example.org");
+  EXPECT_EQ(loaded.feeds[1].port, 8000);
+  EXPECT_EQ(loaded.feeds[1].password, "pa55word");
+  EXPECT_EQ(loaded.feeds[1].lists, (std::array<bool, 3>{true, false, true}));
+  EXPECT_EQ(loaded.feeds[1].minSnr, 6);
+  EXPECT_EQ(loaded.repeatMinutes, 5);
+  EXPECT_FALSE(loaded.feeds[0].on);
+
+  // A file of an earlier version has no feeds; a password typed into the file in plain is not taken.
+  Settings older;
+  LoadSettings(IniFile(Utf8ToCp932("[Alert]\r\nAlert=0\r\n[Cluster1]\r\nWord=plain\r\n")), older, *protection_);
+  EXPECT_FALSE(older.feeds[0].on);
+  EXPECT_EQ(older.feeds[0].password, "");
+  EXPECT_EQ(older.repeatMinutes, 10);
 }
 
 TEST(SettingsRows, EachKeyAndEachDialogControlIsNamedOnce) {
@@ -259,7 +287,7 @@ TEST(SettingsRows, EachKeyAndEachDialogControlIsNamedOnce) {
     auto [it, added] = controls.emplace(row.dialogControl, name);
     EXPECT_TRUE(added) << row.dialogControl << " shows " << it->second << " and " << name;
   }
-  EXPECT_EQ(controls.size(), 102u);
+  EXPECT_EQ(controls.size(), 121u);
   // Where the numbering of the dialog jumps between lists.
   const std::vector<std::pair<std::string, std::string>> samples = {
       {"CheckBox36", "FIRST_1/M_SSB"},    {"CheckBox42", "FIRST_1/M_OTHERS"}, {"CheckBox43", "FIRST_2/M_SSB"},
@@ -328,6 +356,8 @@ TEST(ChangedGroups, OneChangedFieldFlagsExactlyItsGroup) {
       {"patrol window place", SettingsGroup::PatrolWindows, [](Settings& s) { s.patrolWindows[1].top = 5; }},
       {"patrol window filter", SettingsGroup::PatrolWindows,
        [](Settings& s) { s.patrolWindows[2].listFilters[0] = false; }},
+      {"feed host", SettingsGroup::Feeds, [](Settings& s) { s.feeds[1].host = "dx.example.org"; }},
+      {"repeat window", SettingsGroup::Feeds, [](Settings& s) { s.repeatMinutes = 3; }},
   };
   std::set<SettingsGroup> covered;
   for (const Case& c : cases) {

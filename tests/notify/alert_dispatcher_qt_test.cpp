@@ -121,3 +121,36 @@ TEST_F(AlertDispatcherTest, AMailByHandAfterAPatrolWithMailOffCarriesItsLines) {
 
 }  // namespace
 }  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+// A live feed's alerts: one sound per gap, and the lines of a gap collected into one mail.
+TEST_F(AlertDispatcherTest, StreamAlertsAreThrottledAndCollected) {
+  test::LocalSmtpServer server({});
+  ASSERT_NE(server.Port(), 0);
+  Switches(true, true, static_cast<quint16>(server.Port()));
+  alerts.SetStreamGaps(60 * 1000, 1500);
+  alerts.StreamAlertsDue({"1___ JA1AAA"}, "");
+  alerts.StreamAlertsDue({"1___ JA2BBB"}, " 1'st(A)");
+  alerts.StreamAlertsDue({"_2__ JA3CCC"}, " 1'st(A)");
+  EXPECT_EQ(plays, 1);
+  // The first goes at once; the two after it wait for the gap and go together, newest on top.
+  ASSERT_TRUE(WaitUntil([&] { return server.Messages().size() == 1; }, std::chrono::seconds(60)));
+  EXPECT_EQ(alerts.PendingStreamLines(), 2u);
+  ASSERT_TRUE(WaitUntil([&] { return server.Messages().size() == 2; }, std::chrono::seconds(60)));
+  const QString second = server.Messages()[1]["data"].toString();
+  EXPECT_TRUE(second.contains("JA2BBB") && second.contains("JA3CCC") && !second.contains("JA1AAA"))
+      << second.toStdString();
+  EXPECT_LT(second.indexOf("JA3CCC"), second.indexOf("JA2BBB"));
+  EXPECT_EQ(alerts.NewLineCount(), 2);
+  EXPECT_EQ(alerts.PendingStreamLines(), 0u);
+
+  // Once the sound gap has passed the next spot sounds again.
+  alerts.SetStreamGaps(0, 1500);
+  alerts.StreamAlertsDue({"1___ JA4DDD"}, "");
+  EXPECT_EQ(plays, 2);
+}
+
+}  // namespace
+}  // namespace tarnwick
