@@ -2,6 +2,7 @@
 # Installs what is missing, builds Tarnwick (Release) into build/ and starts it.
 #   ./run.sh [options]        the program, with its settings file build/tarnwick.ini
 #   ./run.sh demo [options]   the program against the bundled demo spot site on 127.0.0.1:18080
+#                             and the demo spot feed (a DX cluster) on 127.0.0.1:17300
 # Options are passed on to the program (for example /telnet=2323 /pass=secret).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -15,12 +16,19 @@ fi
 shift
 demo_dir=build/demo
 tools/prepare-demo.sh build "$demo_dir"
-# The demo site may still be serving an earlier demo run that is open.
+# The demo site and feed may still be serving an earlier demo run that is open.
+children=()
+trap 'kill "${children[@]}" 2>/dev/null || true' EXIT
 if (exec 3<>/dev/tcp/127.0.0.1/18080) 2>/dev/null; then
   echo "The demo site is already running on 127.0.0.1:18080"
 else
   /usr/bin/python3 demo/demo_server.py --port 18080 --quiet &
-  server=$!
-  trap 'kill "$server" 2>/dev/null || true' EXIT
+  children+=($!)
+fi
+if (exec 3<>/dev/tcp/127.0.0.1/17300) 2>/dev/null; then
+  echo "The demo feed is already running on 127.0.0.1:17300"
+else
+  /usr/bin/python3 demo/demo_feed.py --port 17300 --quiet >/dev/null &
+  children+=($!)
 fi
 "$demo_dir/tarnwick" "$@"

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "acquire/cluster_feed.h"
 #include "acquire/fetch_test_support.h"
 #include "acquire/fetch_worker.h"
 #include "app/ini_file.h"
@@ -118,6 +119,53 @@ TEST_F(DemoSiteTest, EveryFetchBringsAFreshSpotOnTop) {
   ASSERT_EQ(after.size(), before.size() + 1);
   EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()), before);
   EXPECT_EQ(std::find(before.begin(), before.end(), after.front()), before.end());
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+// The demo feed, read by the real feed connection with the demo settings' call: its spot lines
+// parse, and the demo lists want some of them.
+TEST(DemoFeed, SendsSpotsTheDemoListsWant) {
+  QProcess feedServer;
+  feedServer.setProgram("/usr/bin/python3");
+  feedServer.setArguments({QStringLiteral(TARNWICK_SOURCE_DIR "/demo/demo_feed.py"), "--port", "0", "--interval",
+                           "0.05", "--quiet"});
+  feedServer.start();
+  ASSERT_TRUE(feedServer.waitForStarted(10000));
+  ASSERT_TRUE(feedServer.waitForReadyRead(20000));
+  const QString address = QString::fromUtf8(feedServer.readLine().trimmed());
+  ASSERT_TRUE(address.startsWith("telnet://127.0.0.1:")) << address.toStdString();
+
+  Settings settings;
+  auto protection = platform::MakeKeyFileSecretProtection("/nonexistent/secret.key");
+  LoadSettings(IniFile::Load(TARNWICK_SOURCE_DIR "/demo/tarnwick-demo.ini"), settings, *protection);
+  const FeedSettings& feed = settings.feeds[0];
+  EXPECT_TRUE(feed.on);
+  EXPECT_EQ(feed.port, 17300);
+  ClusterFeed connection;
+  std::vector<ClusterSpot> spots;
+  int lines = 0;
+  QObject::connect(&connection, &ClusterFeed::spotReceived, [&](const ClusterSpot& spot) { spots.push_back(spot); });
+  QObject::connect(&connection, &ClusterFeed::lineReceived, [&](const std::string&) { ++lines; });
+  connection.Start({feed.host, address.section(':', -1).toInt(), feed.call, feed.password});
+  ASSERT_TRUE(test::WaitUntil([&] { return spots.size() >= 30; }));
+  EXPECT_EQ(connection.CurrentState(), ClusterFeed::State::LoggedIn);
+  EXPECT_GT(lines, static_cast<int>(spots.size()));  // the greeting and announcements are no spots
+
+  SpotLog spotLog;
+  SpotPassInput input = SpotPassInputFromSettings(settings, 1, spotLog.Lines());
+  input.listsTakingPart = feed.lists;
+  for (const ClusterSpot& spot : spots) input.spotFields.push_back(ClusterSpotFields(spot, input.roles, 0, 9));
+  const SpotPassResult result = ProcessSpotLines(input);
+  EXPECT_GE(result.newLogLines.size(), 5u);
+  EXPECT_LT(result.newLogLines.size(), spots.size());
+  connection.Stop();
+  feedServer.terminate();
+  feedServer.waitForFinished(10000);
 }
 
 }  // namespace
