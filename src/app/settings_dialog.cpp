@@ -20,6 +20,7 @@
 #include "logbook/logbook_folder.h"
 #include "logbook/logbook_settings.h"
 #include "platform/shortcut.h"
+#include "rig/rigctld_commands.h"
 #include "ui_settings_dialog.h"
 
 namespace tarnwick {
@@ -87,6 +88,10 @@ TForm2::TForm2(SettingsStore& settings, QWidget* parent)
   connect(ui_->Button1, &QPushButton::clicked, this, [this] { BrowseLogbookFolder(1); });
   connect(ui_->Button2, &QPushButton::clicked, this, [this] { BrowseLogbookFolder(2); });
   connect(ui_->Button3, &QPushButton::clicked, this, [this] { BrowseLogbookFolder(3); });
+  for (int list = 1; list <= 3; ++list) {
+    auto* button = findChild<QPushButton*>(QStringLiteral("Button_AdifFile_%1").arg(list));
+    connect(button, &QPushButton::clicked, this, [this, list] { BrowseAdifFile(list); });
+  }
   for (QGroupBox* box : {ui_->GroupBox1, ui_->GroupBox2, ui_->GroupBox3}) {
     box->setAcceptDrops(true);
     box->installEventFilter(this);
@@ -209,6 +214,12 @@ void TForm2::UpdateCallFreeBoxes() {
 void TForm2::CheckBox106Click() {
   const bool viaCompanion = ui_->CheckBox106->isChecked();
   for (QComboBox* combo : {ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4}) combo->setEnabled(!viaCompanion);
+  // Hamlib's rigctld is reached by its address, not by a serial port.
+  const bool hamlib = ui_->ComboBox2->currentIndex() == kHamlibMaker && !viaCompanion;
+  ui_->ComboBox3->setEnabled(!viaCompanion && !hamlib);
+  ui_->ComboBox4->setEnabled(!viaCompanion && !hamlib);
+  ui_->Edit_RigctldHost->setEnabled(hamlib);
+  ui_->Edit_RigctldPort->setEnabled(hamlib);
   const bool addresses = ui_->ComboBox2->currentIndex() == 0 || viaCompanion;
   ui_->Edit18->setEnabled(addresses);
   ui_->Edit34->setEnabled(addresses);
@@ -238,6 +249,13 @@ void TForm2::BrowseLogbookFolder(int list) {
   if (chosen.isEmpty()) return;
   const std::filesystem::path folder = std::filesystem::path(chosen.toStdU16String());
   if (CheckFolderFiles(folder)) SetFolder(list, folder);
+}
+
+void TForm2::BrowseAdifFile(int list) {
+  const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("ADIFファイルを指定して下さい。"), {},
+                                                      QStringLiteral("ADIF (*.adi *.ADI);;*"));
+  if (chosen.isEmpty()) return;
+  findChild<QLineEdit*>(QStringLiteral("Edit_AdifFile_%1").arg(list))->setText(chosen);
 }
 
 bool TForm2::AcceptDroppedFolder(int list, const QStringList& paths) {

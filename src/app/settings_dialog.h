@@ -38,6 +38,8 @@ class TForm2 : public QDialog {
 
   // BrowseLogbookFolder: the folder chooser for list `list`.
   void BrowseLogbookFolder(int list);
+  // BrowseAdifFile: the file chooser for list `list`'s ADIF log.
+  void BrowseAdifFile(int list);
   // AcceptDroppedFolder: the first of `paths` dropped on list `list`'s group box. A folder is used
   // as it is, a file by the folder that holds it, a shortcut by its target; a shortcut that
   // cannot be resolved, or a relative path, is refused. Whether the folder was taken.
