@@ -26,10 +26,10 @@ struct ListLogbookSettings {
   // SSB, CW, FM, AM, PSK, RTTY, others.
   std::array<bool, 7> modeFilters = {true, true, true, true, true, true, true};
   std::string hamlogFolder;  // ends with a path separator once chosen
+  int interval = 2;          // item of the patrol list window's interval list
   // An ADIF log that answers the first-QSO check in place of the folder's library, when set.
   std::string adifFile;
   std::string adifCodeField = "CNTY";  // the ADIF field that holds the location code
-  int interval = 2;          // item of the patrol list window's interval list
 };
 
 // The 67 names of the rig-frequency key of the logbook program, and their virtual-key codes.
