@@ -183,20 +183,12 @@ AdifLogIndex AdifLogIndex::Build(std::string_view file, std::string_view codeFie
   return index;
 }
 
-bool AdifLogIndex::ContactHolds(const Contact& contact, const FirstQsoQuery& query, uint32_t spotCode,
+bool AdifLogIndex::ContactHolds(const Contact& contact, const Contact& spot, const ListLogbookSettings& s,
                                 bool codeSearch) const {
-  const ListLogbookSettings& s = query.settings;
-  if (s.band) {
-    const uint8_t spotBand = AdifBandOfMegahertz(LeadingMegahertz(SpotMegahertz(query.spot.frequency)));
-    if (spotBand == kAdifNoBand || contact.band != spotBand) return false;
-  }
-  if (s.mode) {
-    const ModeClass spotClass = AdifModeClass(query.spot.mode);
-    if (contact.modeClass != static_cast<uint8_t>(spotClass)) return false;
-    if (spotClass == ModeClass::Other && contact.modeName != modes_.Find(ModeName(query.spot.mode, {}))) return false;
-  }
+  if (s.band && (spot.band == kAdifNoBand || contact.band != spot.band)) return false;
+  if (s.mode && (contact.modeClass != spot.modeClass || contact.modeName != spot.modeName)) return false;
   // A spot without a code is worked by any contact, as in the library's walk.
-  if (s.code && !codeSearch && spotCode != 0 && contact.code != spotCode) return false;
+  if (s.code && !codeSearch && spot.code != 0 && contact.code != spot.code) return false;
   return true;
 }
 
@@ -223,8 +215,17 @@ bool AdifLogIndex::IsFirstQso(const FirstQsoQuery& query) const {
     if (at != byCall_.end()) contacts = &at->second;
   }
   if (contacts == nullptr) return true;
+  // The spot's facts as a contact's, so each contact is tested by comparing small numbers.
+  Contact spot;
+  spot.band = AdifBandOfMegahertz(LeadingMegahertz(SpotMegahertz(query.spot.frequency)));
+  spot.modeClass = static_cast<uint8_t>(AdifModeClass(query.spot.mode));
+  if (spot.modeClass == static_cast<uint8_t>(ModeClass::Other)) {
+    // A mode no contact has matches none (the id past the last one).
+    spot.modeName = static_cast<uint16_t>(std::min<uint32_t>(modes_.Find(Folded(query.spot.mode)), 0xFFFF));
+  }
+  spot.code = spotCode;
   return std::none_of(contacts->begin(), contacts->end(),
-                      [&](const Contact& contact) { return ContactHolds(contact, query, spotCode, codeSearch); });
+                      [&](const Contact& contact) { return ContactHolds(contact, spot, s, codeSearch); });
 }
 
 }  // namespace tarnwick

@@ -79,7 +79,7 @@ class AdifLogIndex {
     uint32_t Intern(std::string text);
     uint32_t Find(const std::string& text) const;
   };
-  bool ContactHolds(const Contact& contact, const FirstQsoQuery& query, uint32_t spotCode, bool codeSearch) const;
+  bool ContactHolds(const Contact& contact, const Contact& spot, const ListLogbookSettings& s, bool codeSearch) const;
 
   std::unordered_map<std::string, std::vector<Contact>> byCall_;
   std::unordered_map<uint32_t, std::vector<Contact>> byCode_;
