@@ -23,11 +23,12 @@ std::string Field(const char* name, const std::string& data) {
 // 30,000 different stations, some portable, on eight bands and six modes, with UTF-8 remarks.
 std::string GeneratedLog() {
   static const char* const kBands[] = {"160m", "80m", "40m", "30m", "20m", "17m", "15m", "10m"};
-  static const char* const kFrequencies[] = {"1.910", "3.530", "7.025", "10.120", "14.074", "18.100", "21.074", "28.074"};
-  static const char* const kModes[][2] = {{"CW", ""},   {"SSB", "USB"},  {"FT8", ""},
-                                          {"MFSK", "FT4"}, {"RTTY", ""}, {"PSK", "PSK31"}};
-  std::string log = "Generated for the benchmark\r\n" + Field("ADIF_VER", "3.1.4") + Field("PROGRAMID", "bench") +
-                    "<EOH>\r\n";
+  static const char* const kFrequencies[] = {"1.910",  "3.530",  "7.025",  "10.120",
+                                             "14.074", "18.100", "21.074", "28.074"};
+  static const char* const kModes[][2] = {{"CW", ""},      {"SSB", "USB"}, {"FT8", ""},
+                                          {"MFSK", "FT4"}, {"RTTY", ""},   {"PSK", "PSK31"}};
+  std::string log =
+      "Generated for the benchmark\r\n" + Field("ADIF_VER", "3.1.4") + Field("PROGRAMID", "bench") + "<EOH>\r\n";
   for (int i = 0; i < kContacts; ++i) {
     const int station = (i * 7919) % 30000;
     std::string call = "JA" + std::to_string(station % 10) + static_cast<char>('A' + station % 26) +
@@ -35,8 +36,8 @@ std::string GeneratedLog() {
     if (i % 17 == 0) call += "/" + std::to_string(i % 10);
     const int band = i % 8;
     const auto& mode = kModes[i % 6];
-    log += Field("CALL", call) + Field("QSO_DATE", "20250518") + Field("TIME_ON", "0941") + Field("BAND", kBands[band]) +
-           Field("FREQ", kFrequencies[band]) + Field("MODE", mode[0]);
+    log += Field("CALL", call) + Field("QSO_DATE", "20250518") + Field("TIME_ON", "0941") +
+           Field("BAND", kBands[band]) + Field("FREQ", kFrequencies[band]) + Field("MODE", mode[0]);
     if (*mode[1] != '\0') log += Field("SUBMODE", mode[1]);
     log += Field("RST_SENT", "599") + Field("RST_RCVD", "579") + Field("CNTY", std::to_string(100100 + station % 900)) +
            Field("NAME", "Taro") + Field("QTH", "東京都新宿区") + Field("COMMENT", "TNX QSO 73") + "<EOR>\r\n";

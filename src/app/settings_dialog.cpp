@@ -21,6 +21,7 @@
 #include "logbook/logbook_settings.h"
 #include "platform/shortcut.h"
 #include "rig/rigctld_commands.h"
+#include "text/text_utils.h"
 #include "ui_settings_dialog.h"
 
 namespace tarnwick {
@@ -268,6 +269,13 @@ bool TForm2::AcceptDroppedFolder(int list, const QStringList& paths) {
     item = *target;
   }
   std::error_code failed;
+  // An ADIF log dropped on the box becomes the list's ADIF file; the folder stays as it is.
+  if (std::filesystem::is_regular_file(item, failed) && EqualsIgnoreAsciiCase(item.extension().string(), ".adi")) {
+    const std::u8string text = item.u8string();
+    findChild<QLineEdit*>(QStringLiteral("Edit_AdifFile_%1").arg(list))
+        ->setText(QString::fromUtf8(reinterpret_cast<const char*>(text.data()), static_cast<qsizetype>(text.size())));
+    return true;
+  }
   const std::filesystem::path folder = std::filesystem::is_directory(item, failed) ? item : item.parent_path();
   if (!CheckFolderFiles(folder)) return false;
   SetFolder(list, folder);

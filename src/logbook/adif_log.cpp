@@ -19,15 +19,17 @@ struct AdifBand {
   double upper;
 };
 constexpr std::array<AdifBand, 33> kAdifBands = {{
-    {"2190m", 0.1357, 0.1378}, {"630m", 0.472, 0.479},      {"560m", 0.501, 0.504},     {"160m", 1.8, 2.0},
-    {"80m", 3.5, 4.0},         {"60m", 5.06, 5.45},         {"40m", 7.0, 7.3},          {"30m", 10.1, 10.15},
-    {"20m", 14.0, 14.35},      {"17m", 18.068, 18.168},     {"15m", 21.0, 21.45},       {"12m", 24.89, 24.99},
-    {"10m", 28.0, 29.7},       {"8m", 40.0, 45.0},          {"6m", 50.0, 54.0},         {"5m", 54.000001, 69.9},
-    {"4m", 70.0, 71.0},        {"2m", 144.0, 148.0},        {"1.25m", 222.0, 225.0},    {"70cm", 420.0, 450.0},
-    {"33cm", 902.0, 928.0},    {"23cm", 1240.0, 1300.0},    {"13cm", 2300.0, 2450.0},   {"9cm", 3300.0, 3500.0},
-    {"6cm", 5650.0, 5925.0},   {"3cm", 10000.0, 10500.0},   {"1.25cm", 24000.0, 24250.0}, {"6mm", 47000.0, 47200.0},
-    {"4mm", 75500.0, 81000.0}, {"2.5mm", 119980.0, 123000.0}, {"2mm", 134000.0, 149000.0}, {"1mm", 241000.0, 250000.0},
-    {"submm", 300000.0, 7500000.0},
+    {"2190m", 0.1357, 0.1378},   {"630m", 0.472, 0.479},      {"560m", 0.501, 0.504},
+    {"160m", 1.8, 2.0},          {"80m", 3.5, 4.0},           {"60m", 5.06, 5.45},
+    {"40m", 7.0, 7.3},           {"30m", 10.1, 10.15},        {"20m", 14.0, 14.35},
+    {"17m", 18.068, 18.168},     {"15m", 21.0, 21.45},        {"12m", 24.89, 24.99},
+    {"10m", 28.0, 29.7},         {"8m", 40.0, 45.0},          {"6m", 50.0, 54.0},
+    {"5m", 54.000001, 69.9},     {"4m", 70.0, 71.0},          {"2m", 144.0, 148.0},
+    {"1.25m", 222.0, 225.0},     {"70cm", 420.0, 450.0},      {"33cm", 902.0, 928.0},
+    {"23cm", 1240.0, 1300.0},    {"13cm", 2300.0, 2450.0},    {"9cm", 3300.0, 3500.0},
+    {"6cm", 5650.0, 5925.0},     {"3cm", 10000.0, 10500.0},   {"1.25cm", 24000.0, 24250.0},
+    {"6mm", 47000.0, 47200.0},   {"4mm", 75500.0, 81000.0},   {"2.5mm", 119980.0, 123000.0},
+    {"2mm", 134000.0, 149000.0}, {"1mm", 241000.0, 250000.0}, {"submm", 300000.0, 7500000.0},
 }};
 
 constexpr uint8_t kAdifBandBase = 100;
@@ -46,10 +48,14 @@ bool IsValidUtf8(std::string_view data) {
 }
 
 // A call sign or code as the index keys it: trimmed, ASCII letters upper-cased.
-std::string Folded(std::string_view text) { return AsciiUpper(Trim(text)); }
+std::string Folded(std::string_view text) {
+  return AsciiUpper(Trim(text));
+}
 
 // The call sign before its portable suffix, folded: " ja1abc/p" gives "JA1ABC".
-std::string CallIndexKey(std::string_view call) { return AsciiUpper(CallKey(Trim(call))); }
+std::string CallIndexKey(std::string_view call) {
+  return AsciiUpper(CallKey(Trim(call)));
+}
 
 // The spot's or contact's mode name kept for the Other class: the submode when there is one
 // (ADIF writes FT4 as MODE MFSK, SUBMODE FT4), else the mode.
@@ -154,13 +160,18 @@ AdifLogIndex AdifLogIndex::Build(std::string_view file, std::string_view codeFie
   AdifLogIndex index;
   ReadAdifRecords(file, [&](std::span<const AdifField> fields) {
     std::string_view call, band, frequency, mode, submode, code;
+    const std::array<std::pair<std::string_view, std::string_view*>, 6> wanted = {{
+        {"CALL", &call},
+        {"BAND", &band},
+        {"FREQ", &frequency},
+        {"MODE", &mode},
+        {"SUBMODE", &submode},
+        {codeField, &code},
+    }};
     for (const AdifField& field : fields) {
-      if (EqualsIgnoreAsciiCase(field.name, "CALL")) call = field.data;
-      else if (EqualsIgnoreAsciiCase(field.name, "BAND")) band = field.data;
-      else if (EqualsIgnoreAsciiCase(field.name, "FREQ")) frequency = field.data;
-      else if (EqualsIgnoreAsciiCase(field.name, "MODE")) mode = field.data;
-      else if (EqualsIgnoreAsciiCase(field.name, "SUBMODE")) submode = field.data;
-      if (!codeField.empty() && EqualsIgnoreAsciiCase(field.name, codeField)) code = field.data;
+      for (const auto& [name, value] : wanted) {
+        if (!name.empty() && EqualsIgnoreAsciiCase(field.name, name)) *value = field.data;
+      }
     }
     std::string key = CallIndexKey(call);
     if (key.empty()) return;
@@ -171,7 +182,8 @@ AdifLogIndex AdifLogIndex::Build(std::string_view file, std::string_view codeFie
     }
     contact.modeClass = static_cast<uint8_t>(AdifModeClass(mode));
     if (contact.modeClass == static_cast<uint8_t>(ModeClass::Other)) {
-      contact.modeName = static_cast<uint16_t>(std::min<uint32_t>(index.modes_.Intern(ModeName(mode, submode)), 0xFFFF));
+      contact.modeName =
+          static_cast<uint16_t>(std::min<uint32_t>(index.modes_.Intern(ModeName(mode, submode)), 0xFFFF));
     }
     contact.code = code.empty() ? 0 : index.codes_.Intern(Folded(AdifText(code)));
     index.byCall_[std::move(key)].push_back(contact);

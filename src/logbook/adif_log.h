@@ -42,8 +42,8 @@ uint8_t AdifBandOfMegahertz(double megahertz);
 uint8_t AdifBandOfName(std::string_view name);
 
 // The mode class the index compares, of an ADIF MODE or a spot's mode: SSB (also USB and LSB),
-// CW, FM, AM, PSK (also PSK31, BPSK…), RTTY, or Other. Unlike ModeClassOf (which picks the list's mode filters) it reads a spot's "USB" as SSB,
-// because ADIF writes sidebands as SSB with the sideband as submode.
+// CW, FM, AM, PSK (also PSK31, BPSK…), RTTY, or Other. Unlike ModeClassOf (which picks the list's mode filters) it
+// reads a spot's "USB" as SSB, because ADIF writes sidebands as SSB with the sideband as submode.
 ModeClass AdifModeClass(std::string_view mode);
 
 class AdifLogIndex {

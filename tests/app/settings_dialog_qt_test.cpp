@@ -178,6 +178,12 @@ TEST_F(SettingsDialogTest, TheAdifLogAndTheRigctldAddressAreAppliedAndUsed) {
   EXPECT_EQ(running().rigMaker, 5);
   EXPECT_EQ(running().rigPort, 14532);
   EXPECT_TRUE(test::WaitUntil([&] { return window.app->AdifFirstQso().Indexed(adif, "STATE"); }));
+
+  // Dropped on list 3's box, the log is that list's ADIF file, with no word about HAMLOG's files.
+  OpenAndClose([&] { EXPECT_TRUE(dialog().AcceptDroppedFolder(3, {QString::fromStdString(adif)})); });
+  EXPECT_EQ(running().logbook[2].adifFile, adif);
+  EXPECT_EQ(running().logbook[2].hamlogFolder, "");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 TEST_F(SettingsDialogTest, AFolderIsTakenByBrowsingOrDroppingWhenItHoldsTheThreeFiles) {

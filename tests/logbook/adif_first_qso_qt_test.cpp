@@ -39,9 +39,8 @@ class AdifCheckTest : public ::testing::Test {
     file = folder.path().toStdString() + "/log.adi";
     settings.use = true;
     settings.adifFile = file;
-    QObject::connect(&check, &AdifFirstQsoCheck::indexed, [this](const QString&, qulonglong contacts) {
-      readings.push_back(contacts);
-    });
+    QObject::connect(&check, &AdifFirstQsoCheck::indexed,
+                     [this](const QString&, qulonglong contacts) { readings.push_back(contacts); });
   }
   void Write(const std::string& text) { std::ofstream(file, std::ios::binary | std::ios::trunc) << text; }
   bool Ask(const char* call) { return check.IsFirstQso({1, CurrentSpotFields{call, "7,010.0", "CW", ""}, settings}); }
@@ -117,8 +116,9 @@ TEST_F(AdifCheckTest, PrepareReadsTheLogsOfTheListsThatUseTheCheck) {
 }
 
 QByteArray Spot(const char* call) {
-  return QByteArray("<tr><td><LineStart><!--7--></LineStart><Date>2025/05/18</Date><Time>09:40</Time>"
-                    "<CallSignTo><a href='x' > ") +
+  return QByteArray(
+             "<tr><td><LineStart><!--7--></LineStart><Date>2025/05/18</Date><Time>09:40</Time>"
+             "<CallSignTo><a href='x' > ") +
          call +
          "</a></CallSignTo><Freq>7,010.0</Freq><Mode>CW</Mode><Qth>100104</Qth><QthName>東京都新宿区</QthName>"
          "<Distance>5</Distance><Comments>CQ</Comments><CallSignFrom><a href='y' > JA9MAT</a></CallSignFrom>"
@@ -142,7 +142,8 @@ TEST(AdifFirstQsoCycle, ACheckUrlCycleLogsTheNeverWorkedSpotsAndTheSubjectCarrie
       "[Inet]\r\nUrl1=" + site.Url("/page") +
       "\r\n[Mail]\r\nOn=1\r\nSmtp=127.0.0.1\r\nPort=" + std::to_string(smtp.Port()) +
       "\r\nTo=op@example.jp\r\nFrom=tarnwick@example.jp\r\n"
-      "[List1]\r\nUrl1=1\r\nList=\r\n[First_1]\r\nUse=1\r\nBand=1\r\nMode=1\r\nSubj=1\r\nADIF=" + adif + "\r\n");
+      "[List1]\r\nUrl1=1\r\nList=\r\n[First_1]\r\nUse=1\r\nBand=1\r\nMode=1\r\nSubj=1\r\nADIF=" +
+      adif + "\r\n");
   test::StartedApplication window =
       test::StartApplication(QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key");
   window->Timer1()->stop();

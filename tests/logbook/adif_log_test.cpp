@@ -45,7 +45,8 @@ TEST(AdifReader, ReadsFieldsByTheirByteLengths) {
       {"tags in any letter case", "<eoh><Call:6>JA1ABC<eOr>", {"Call=JA1ABC"}},
       {"a length past the end is cut", "<CALL:6>JA1ABC<EOR><CALL:40>W1AW", {"CALL=JA1ABC", "CALL=W1AW"}},
       {"a field of length 0", "<CALL:6>JA1ABC<STATE:0><EOR>", {"CALL=JA1ABC|STATE="}},
-      {"text with brackets between fields", "<CALL:6>JA1ABC <this is no field> <MODE:2>CW<EOR>",
+      {"text with brackets between fields",
+       "<CALL:6>JA1ABC <this is no field> <MODE:2>CW<EOR>",
        {"CALL=JA1ABC|MODE=CW"}},
       {"an unclosed tag at the end", "<CALL:6>JA1ABC<EOR><CALL:6", {"CALL=JA1ABC"}},
       {"empty records are none", "<EOR><EOR>", {}},
@@ -83,8 +84,9 @@ const std::string kLog =
     "<call:8>JA2BBB/2<freq:6>14.025<mode:3>SSB<submode:3>USB<cnty:4>2001<eor>\r\n"
     "<CALL:6>JA3CCC<BAND:3>20M<MODE:4>MFSK<SUBMODE:3>FT4<EOR>\r\n"
     "<CALL:6>JA4DDD<MODE:2>FM<EOR>\r\n"
-    "<CALL:6>JA5EEE<BAND:2>2m<MODE:2>FM<STATE:" + std::to_string(Utf8ToCp932("岡山").size()) + ">" +
-    Utf8ToCp932("岡山") + "<EOR>\r\n"
+    "<CALL:6>JA5EEE<BAND:2>2m<MODE:2>FM<STATE:" +
+    std::to_string(Utf8ToCp932("岡山").size()) + ">" + Utf8ToCp932("岡山") +
+    "<EOR>\r\n"
     "<CALL:6>JA6FFF<BAND:3>15m<MODE:3>PSK<SUBMODE:5>PSK31<EOR>\r\n"
     "<CALL:6>JA7GGG<BAND:3>17m<MODE:3>FT8";  // the last record, cut off without its <EOR>
 

@@ -36,11 +36,14 @@ class DummyRigctld {
     process_.start(QStringLiteral("rigctld"),
                    {QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-T"), QStringLiteral("127.0.0.1"),
                     QStringLiteral("-t"), QString::number(port)});
-    started_ = process_.waitForStarted(5000) && WaitUntil([this] {
-                 QTcpSocket probe;
-                 probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
-                 return probe.waitForConnected(200);
-               }, std::chrono::seconds(10));
+    started_ = process_.waitForStarted(5000) &&
+               WaitUntil(
+                   [this] {
+                     QTcpSocket probe;
+                     probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
+                     return probe.waitForConnected(200);
+                   },
+                   std::chrono::seconds(10));
   }
   ~DummyRigctld() {
     process_.terminate();
@@ -123,10 +126,10 @@ TEST_F(HamlibRigTest, TransfersTuneHamlibsDummyRadio) {
     const char* hamlibMode;
   };
   const Case cases[] = {
-      {"14.025", "CW", "14025000", "CW"},      {"7.1", "SSB", "7100000", "LSB"},
-      {"14.2", "SSB", "14200000", "USB"},      {"14.074", "FT8", "14074000", "PKTUSB"},
-      {"145.5", "FM", "145500000", "FM"},      {"3.8", "AM", "3800000", "AM"},
-      {"14.08", "RTTY", "14080000", "RTTY"},   {"21.0745", "SSTV", "21074500", "RTTY"},  // mode unknown: kept
+      {"14.025", "CW", "14025000", "CW"},    {"7.1", "SSB", "7100000", "LSB"},
+      {"14.2", "SSB", "14200000", "USB"},    {"14.074", "FT8", "14074000", "PKTUSB"},
+      {"145.5", "FM", "145500000", "FM"},    {"3.8", "AM", "3800000", "AM"},
+      {"14.08", "RTTY", "14080000", "RTTY"}, {"21.0745", "SSTV", "21074500", "RTTY"},  // mode unknown: kept
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.megahertz) + " " + c.mode);
@@ -165,7 +168,8 @@ TEST_F(HamlibRigTest, ARefusedSilentOrComplainingRigctldIsReportedAndTheNextTran
   rig.SettingsApplied();  // a new address: the old connection goes
   Transfer("14.025", "CW");
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_EQ(messages.takeFirst(), QStringLiteral("Hamlib rigctld (127.0.0.1:%1) から応答がありません").arg(silent.Port()));
+  EXPECT_EQ(messages.takeFirst(),
+            QStringLiteral("Hamlib rigctld (127.0.0.1:%1) から応答がありません").arg(silent.Port()));
   EXPECT_EQ(silent.Lines(), "M CW 0\n");  // the rest was dropped, not written
 
   FakeRigctld complaining{"RPRT -11\n"};
