@@ -231,7 +231,10 @@ void RigControl::Close() {
 void RigControl::SetRig(const std::string& megahertz, const std::string& mode) {
   const RigSettings settings = settings_();
   if (settings.maker == kHamlibMaker) {
-    if (settings.use) hamlib_.Send(settings.host, settings.port, RigctldCommands(megahertz, mode));
+    // The companion drives an ICOM radio itself: with it ticked nothing goes to rigctld.
+    if (settings.use && !settings.viaCompanion) {
+      hamlib_.Send(settings.host, settings.port, RigctldCommands(megahertz, mode));
+    }
     return;
   }
   if (settings.maker < 0 || settings.maker > 4) return;

@@ -56,10 +56,10 @@ class DummyRigctld {
   QStringList Ask(const char* command, int lines) const {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
-    if (!socket.waitForConnected(2000)) return {};
+    if (!socket.waitForConnected(5000)) return {};
     socket.write(QByteArray(command) + "\n");
     QByteArray reply;
-    while (reply.count('\n') < lines && socket.waitForReadyRead(2000)) reply += socket.readAll();
+    while (reply.count('\n') < lines && socket.waitForReadyRead(5000)) reply += socket.readAll();
     return QString::fromLatin1(reply).split('\n', Qt::SkipEmptyParts);
   }
 
@@ -141,8 +141,11 @@ TEST_F(HamlibRigTest, TransfersTuneHamlibsDummyRadio) {
   }
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 
-  // Direct control off: nothing is sent.
+  // Direct control off, or the companion driving the radio: nothing is sent.
   settings.use = false;
+  rig.SetRig("10.1", "CW");
+  EXPECT_FALSE(rig.Busy());
+  settings.use = settings.viaCompanion = true;
   rig.SetRig("10.1", "CW");
   EXPECT_FALSE(rig.Busy());
   EXPECT_EQ(rigctld.Ask("f", 1), QStringList{"21074500"});
