@@ -115,11 +115,23 @@ HamlibRigClient::HamlibRigClient(QObject* parent) : QObject(parent) {
   });
   connect(&socket_, &QTcpSocket::connected, this, &HamlibRigClient::WriteNext);
   connect(&socket_, &QTcpSocket::readyRead, this, &HamlibRigClient::ReadReplies);
-  connect(&socket_, &QTcpSocket::errorOccurred, this, [this] {
-    // rigctld closing an idle connection is no failure: the next transfer connects again.
-    if (queue_.empty()) return;
-    Fail(QStringLiteral("Hamlib rigctld (%1) に接続できません").arg(Address()));
-  });
+  // Queued, so the socket has settled (unconnected) before it is aborted or connected again.
+  connect(
+      &socket_, &QTcpSocket::errorOccurred, this,
+      [this](QAbstractSocket::SocketError error) {
+        // rigctld closing an idle connection is no failure: the next transfer connects again.
+        if (queue_.empty()) return;
+        // rigctld (4.5) now and then closes a new connection before it reads a line. The line
+        // waiting for its reply is sent again on a new connection, once per transfer: setting a
+        // mode or a frequency twice does no harm.
+        if (error == QAbstractSocket::RemoteHostClosedError && !reconnected_) {
+          reconnected_ = true;
+          Connect();
+          return;
+        }
+        Fail(QStringLiteral("Hamlib rigctld (%1) に接続できません").arg(Address()));
+      },
+      Qt::QueuedConnection);
 }
 
 QString HamlibRigClient::Address() const {
@@ -136,6 +148,7 @@ void HamlibRigClient::Send(const std::string& host, int port, const std::vector<
   const bool wasIdle = queue_.empty();
   queue_.insert(queue_.end(), lines.begin(), lines.end());
   if (!wasIdle) return;
+  reconnected_ = false;
   if (socket_.state() == QAbstractSocket::ConnectedState) {
     WriteNext();
   } else if (socket_.state() == QAbstractSocket::UnconnectedState) {
@@ -143,11 +156,16 @@ void HamlibRigClient::Send(const std::string& host, int port, const std::vector<
       Fail(QStringLiteral("Hamlib rigctld (%1) に接続できません").arg(Address()));
       return;
     }
-    received_.clear();
-    awaitingReply_ = false;
-    replyTimer_.start();
-    socket_.connectToHost(QString::fromStdString(host_), static_cast<quint16>(port_));
+    Connect();
   }
+}
+
+void HamlibRigClient::Connect() {
+  socket_.abort();
+  received_.clear();
+  awaitingReply_ = false;
+  replyTimer_.start();
+  socket_.connectToHost(QString::fromStdString(host_), static_cast<quint16>(port_));
 }
 
 void HamlibRigClient::Close() {

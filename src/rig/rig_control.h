@@ -73,7 +73,8 @@ class CompanionRigDriver final : public RigDriver {
 // Hamlib's rigctld (rigctld_commands.h): one TCP connection, made at the first transfer and kept;
 // the lines are written one at a time, each waiting at most kReplyTimeout for its "RPRT" reply
 // (the connection likewise). A refused connection, a silent daemon or an error reply drops what
-// is still queued and is reported once by `failed`; the next transfer connects again.
+// is still queued and is reported once by `failed`; the next transfer connects again. A connection
+// that rigctld closes while a line waits is made again once per transfer.
 class HamlibRigClient final : public QObject {
   Q_OBJECT
  public:
@@ -91,6 +92,7 @@ class HamlibRigClient final : public QObject {
   void idle();
 
  private:
+  void Connect();
   void WriteNext();
   void ReadReplies();
   void Fail(const QString& message);
@@ -102,6 +104,7 @@ class HamlibRigClient final : public QObject {
   std::string host_;
   int port_ = 0;
   bool awaitingReply_ = false;
+  bool reconnected_ = false;  // this transfer has connected again once already
   QByteArray received_;
 };
 

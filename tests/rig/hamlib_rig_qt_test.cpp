@@ -52,15 +52,19 @@ class DummyRigctld {
   }
   bool Started() const { return started_; }
 
-  // A read command's reply lines ("f" gives one, "m" two), over a connection of its own.
+  // A read command's reply lines ("f" gives one, "m" two), over a connection of its own. rigctld
+  // now and then closes a new connection unanswered: asked again then, a few times at most.
   QStringList Ask(const char* command, int lines) const {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
-    if (!socket.waitForConnected(5000)) return {};
-    socket.write(QByteArray(command) + "\n");
-    QByteArray reply;
-    while (reply.count('\n') < lines && socket.waitForReadyRead(5000)) reply += socket.readAll();
-    return QString::fromLatin1(reply).split('\n', Qt::SkipEmptyParts);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      QTcpSocket socket;
+      socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
+      if (!socket.waitForConnected(5000)) continue;
+      socket.write(QByteArray(command) + "\n");
+      QByteArray reply;
+      while (reply.count('\n') < lines && socket.waitForReadyRead(5000)) reply += socket.readAll();
+      if (reply.count('\n') >= lines) return QString::fromLatin1(reply).split('\n', Qt::SkipEmptyParts);
+    }
+    return {};
   }
 
  private:
@@ -70,13 +74,18 @@ class DummyRigctld {
 };
 
 // A peer on a loopback port that accepts rigctld's clients and answers every line with `reply`
-// (nothing at all when it is empty).
+// (nothing at all when it is empty); the first `dropped` connections it closes at once.
 class FakeRigctld {
  public:
-  explicit FakeRigctld(QByteArray reply) : reply_(std::move(reply)) {
+  explicit FakeRigctld(QByteArray reply, int dropped = 0) : reply_(std::move(reply)), dropped_(dropped) {
     server_.listen(QHostAddress::LocalHost, 0);
     QObject::connect(&server_, &QTcpServer::newConnection, [this] {
       while (QTcpSocket* client = server_.nextPendingConnection()) {
+        if (dropped_ > 0) {
+          --dropped_;
+          client->close();
+          continue;
+        }
         QObject::connect(client, &QTcpSocket::readyRead, client, [this, client] {
           lines_ += client->readAll();
           if (!reply_.isEmpty()) client->write(reply_);
@@ -90,6 +99,7 @@ class FakeRigctld {
  private:
   QTcpServer server_;
   QByteArray reply_;
+  int dropped_;
   QByteArray lines_;
 };
 
@@ -182,6 +192,22 @@ TEST_F(HamlibRigTest, ARefusedSilentOrComplainingRigctldIsReportedAndTheNextTran
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages.takeFirst(), QStringLiteral("Hamlib rigctld がエラーを返しました: RPRT -11 (M PKTUSB 0)"));
   EXPECT_EQ(complaining.Lines(), "M PKTUSB 0\n");
+}
+
+// rigctld now and then closes a new connection before it reads: the transfer connects again, once.
+TEST_F(HamlibRigTest, AConnectionClosedAtOnceIsMadeAgainOncePerTransfer) {
+  FakeRigctld closingOnce{"RPRT 0\n", 1};
+  settings.port = closingOnce.Port();
+  Transfer("14.025", "CW");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  EXPECT_EQ(closingOnce.Lines(), "M CW 0\nF 14025000\n");
+
+  FakeRigctld closingAlways{"RPRT 0\n", 1000};
+  settings.port = closingAlways.Port();
+  Transfer("14.025", "CW");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages.takeFirst(),
+            QStringLiteral("Hamlib rigctld (127.0.0.1:%1) に接続できません").arg(closingAlways.Port()));
 }
 
 // The real program: a transfer of a logged spot with RigDirect Maker=5 tunes the dummy radio.
