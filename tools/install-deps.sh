@@ -13,7 +13,7 @@ packages=(
   fonts-ipafont-gothic
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(python3-aiosmtpd socat xvfb xauth telnet)
+  packages+=(python3-aiosmtpd socat xvfb xauth telnet libhamlib-utils)
 fi
 
 missing=()

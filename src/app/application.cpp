@@ -21,6 +21,7 @@
 #include "app/settings_dialog.h"
 #include "app/settings_views.h"
 #include "logbook/logbook_first_qso_check.h"
+#include "logbook/adif_first_qso_check.h"
 #include "notify/alert_dispatcher.h"
 #include "notify/mail_status_window.h"
 #include "notify/smtp_sender.h"
@@ -47,6 +48,7 @@ Application::Application(ApplicationOptions options, QObject* parent)
       },
       *sound_, *mail_);
   firstQso_ = std::make_unique<LogbookFirstQsoCheck>(std::make_unique<HamlogLibraryLoader>());
+  adifFirstQso_ = std::make_unique<AdifFirstQsoCheck>(*firstQso_);
   desktop_ = options.desktop ? std::move(options.desktop) : platform::MakeDesktopWindows();
   roadside_ = std::make_unique<RoadsideTables>();
   companion_ = std::make_unique<CompanionSender>([this] {
@@ -57,7 +59,7 @@ Application::Application(ApplicationOptions options, QObject* parent)
   rig_ = std::make_unique<RigControl>([this] { return RigSettingsOf(settings_->Value()); }, *companion_);
   patrolHost_ = std::make_unique<MainWindowPatrolHost>(*settings_, *log_);
   runner_ = std::make_unique<PatrolRunner>(*patrolHost_, *worker_);
-  runner_->SetFirstQsoCheck(firstQso_.get());
+  runner_->SetFirstQsoCheck(adifFirstQso_.get());
   connect(runner_.get(), &PatrolRunner::alertsDue, alerts_.get(), &AlertDispatcher::AlertsDue);
   feeds_ = std::make_unique<FeedSpotRunner>(*patrolHost_, *alerts_,
                                             [this]() -> const Settings& { return settings_->Value(); });
@@ -130,6 +132,9 @@ Application::Application(ApplicationOptions options, QObject* parent)
     TransferLogLine(line.toStdString());
   });
   connect(transfer_.get(), &TransferRunner::statusText, Form1.get(), &TForm1::ShowStatusText);
+  connect(rig_.get(), &RigControl::statusText, Form1.get(), &TForm1::ShowStatusText);
+  // ADIF logs are indexed as soon as a list names one, so the first patrol finds them ready.
+  connect(settings_.get(), &SettingsStore::applied, adifFirstQso_.get(), [this] { PrepareAdifLogs(); });
   // The tables are kept until the program closes.
   connect(Form1.get(), &TForm1::closeCompleted, this, [this] { roadside_->Release(); });
 
@@ -170,12 +175,18 @@ void Application::Start() {
   patrol_->LoadStates();
   // LoadRoadsideTables, right after the logbook folders were read.
   roadside_->Load(LogbookFoldersOf(settings_->Value()));
+  PrepareAdifLogs();
   feeds_->ApplySettings();
 
   // Every run takes the password of the command line; listening again while listening does
   // nothing, so a reload keeps the connected client.
   ServerSocket1->SetTelnetPassword(telnet_.password);
   if (telnet_.port != 0) ServerSocket1->Listen(telnet_.port);
+}
+
+void Application::PrepareAdifLogs() {
+  const Settings& s = settings_->Value();
+  adifFirstQso_->Prepare({LogbookSettingsOf(s, 1), LogbookSettingsOf(s, 2), LogbookSettingsOf(s, 3)});
 }
 
 void Application::TransferLogLine(const std::string& line) {

@@ -33,6 +33,7 @@ class SoundPlayer;
 class MailNotifier;
 class AlertDispatcher;
 class LogbookFirstQsoCheck;
+class AdifFirstQsoCheck;
 class RoadsideTables;
 class CompanionSender;
 class TransferRunner;
@@ -78,6 +79,7 @@ class Application : public QObject {
   MailNotifier& Mail() { return *mail_; }
   AlertDispatcher& Alerts() { return *alerts_; }
   LogbookFirstQsoCheck& FirstQso() { return *firstQso_; }
+  AdifFirstQsoCheck& AdifFirstQso() { return *adifFirstQso_; }
   RoadsideTables& Roadside() { return *roadside_; }
   TransferRunner& Transfer() { return *transfer_; }
   RigControl& Rig() { return *rig_; }
@@ -98,6 +100,8 @@ class Application : public QObject {
   TForm3& MailStatusWindow() { return *Form3; }
 
  private:
+  void PrepareAdifLogs();
+
   QStringList arguments_;
   TelnetOptions telnet_;
   std::unique_ptr<SettingsStore> settings_;
@@ -107,6 +111,7 @@ class Application : public QObject {
   std::unique_ptr<MailNotifier> mail_;
   std::unique_ptr<AlertDispatcher> alerts_;
   std::unique_ptr<LogbookFirstQsoCheck> firstQso_;  // asked by the runner, so made before it
+  std::unique_ptr<AdifFirstQsoCheck> adifFirstQso_;  // routes each list to its ADIF log or to firstQso_
   std::unique_ptr<platform::DesktopWindows> desktop_;
   std::unique_ptr<RoadsideTables> roadside_;
   std::unique_ptr<CompanionSender> companion_;

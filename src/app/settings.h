@@ -122,6 +122,9 @@ struct Settings {
   bool rigKelvane = false;
   // A device path for the rig's port ("/dev/ttyUSB0"); empty: the port numbered by rigCom.
   std::string rigDevice;
+  // Maker 5 (Hamlib): where rigctld listens.
+  std::string rigHost = "127.0.0.1";
+  int rigPort = 4532;
   // Font
   int fontItem = 3;  // default 3 always
   // Cluster, Cluster1, Cluster2: the live spot feeds, and the flood window of every spot source

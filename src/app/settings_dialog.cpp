@@ -20,6 +20,8 @@
 #include "logbook/logbook_folder.h"
 #include "logbook/logbook_settings.h"
 #include "platform/shortcut.h"
+#include "rig/rigctld_commands.h"
+#include "text/text_utils.h"
 #include "ui_settings_dialog.h"
 
 namespace tarnwick {
@@ -87,6 +89,10 @@ TForm2::TForm2(SettingsStore& settings, QWidget* parent)
   connect(ui_->Button1, &QPushButton::clicked, this, [this] { BrowseLogbookFolder(1); });
   connect(ui_->Button2, &QPushButton::clicked, this, [this] { BrowseLogbookFolder(2); });
   connect(ui_->Button3, &QPushButton::clicked, this, [this] { BrowseLogbookFolder(3); });
+  for (int list = 1; list <= 3; ++list) {
+    auto* button = findChild<QPushButton*>(QStringLiteral("Button_AdifFile_%1").arg(list));
+    connect(button, &QPushButton::clicked, this, [this, list] { BrowseAdifFile(list); });
+  }
   for (QGroupBox* box : {ui_->GroupBox1, ui_->GroupBox2, ui_->GroupBox3}) {
     box->setAcceptDrops(true);
     box->installEventFilter(this);
@@ -209,6 +215,12 @@ void TForm2::UpdateCallFreeBoxes() {
 void TForm2::CheckBox106Click() {
   const bool viaCompanion = ui_->CheckBox106->isChecked();
   for (QComboBox* combo : {ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4}) combo->setEnabled(!viaCompanion);
+  // Hamlib's rigctld is reached by its address, not by a serial port.
+  const bool hamlib = ui_->ComboBox2->currentIndex() == kHamlibMaker && !viaCompanion;
+  ui_->ComboBox3->setEnabled(!viaCompanion && !hamlib);
+  ui_->ComboBox4->setEnabled(!viaCompanion && !hamlib);
+  ui_->Edit_RigctldHost->setEnabled(hamlib);
+  ui_->Edit_RigctldPort->setEnabled(hamlib);
   const bool addresses = ui_->ComboBox2->currentIndex() == 0 || viaCompanion;
   ui_->Edit18->setEnabled(addresses);
   ui_->Edit34->setEnabled(addresses);
@@ -240,6 +252,13 @@ void TForm2::BrowseLogbookFolder(int list) {
   if (CheckFolderFiles(folder)) SetFolder(list, folder);
 }
 
+void TForm2::BrowseAdifFile(int list) {
+  const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("ADIFファイルを指定して下さい。"), {},
+                                                      QStringLiteral("ADIF (*.adi *.ADI);;*"));
+  if (chosen.isEmpty()) return;
+  findChild<QLineEdit*>(QStringLiteral("Edit_AdifFile_%1").arg(list))->setText(chosen);
+}
+
 bool TForm2::AcceptDroppedFolder(int list, const QStringList& paths) {
   if (paths.isEmpty() || list < 1 || list > 3) return false;
   std::filesystem::path item(paths.front().toStdU16String());
@@ -250,6 +269,13 @@ bool TForm2::AcceptDroppedFolder(int list, const QStringList& paths) {
     item = *target;
   }
   std::error_code failed;
+  // An ADIF log dropped on the box becomes the list's ADIF file; the folder stays as it is.
+  if (std::filesystem::is_regular_file(item, failed) && EqualsIgnoreAsciiCase(item.extension().string(), ".adi")) {
+    const std::u8string text = item.u8string();
+    findChild<QLineEdit*>(QStringLiteral("Edit_AdifFile_%1").arg(list))
+        ->setText(QString::fromUtf8(reinterpret_cast<const char*>(text.data()), static_cast<qsizetype>(text.size())));
+    return true;
+  }
   const std::filesystem::path folder = std::filesystem::is_directory(item, failed) ? item : item.parent_path();
   if (!CheckFolderFiles(folder)) return false;
   SetFolder(list, folder);

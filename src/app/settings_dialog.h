@@ -38,9 +38,12 @@ class TForm2 : public QDialog {
 
   // BrowseLogbookFolder: the folder chooser for list `list`.
   void BrowseLogbookFolder(int list);
+  // BrowseAdifFile: the file chooser for list `list`'s ADIF log.
+  void BrowseAdifFile(int list);
   // AcceptDroppedFolder: the first of `paths` dropped on list `list`'s group box. A folder is used
   // as it is, a file by the folder that holds it, a shortcut by its target; a shortcut that
-  // cannot be resolved, or a relative path, is refused. Whether the folder was taken.
+  // cannot be resolved, or a relative path, is refused. An ".adi" file is taken as the list's ADIF
+  // log instead. Whether the folder (or the log) was taken.
   bool AcceptDroppedFolder(int list, const QStringList& paths);
   // CheckFolderFiles with its message box; whether the folder holds the three files.
   bool CheckFolderFiles(const std::filesystem::path& folder);

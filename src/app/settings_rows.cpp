@@ -229,6 +229,8 @@ void AddLogbookRows(std::vector<SettingsRow>& rows) {
                          "CheckBox" + std::to_string(c.firstModeFilter + i)));
     }
     rows.push_back(Row(section, Numbered("HAMLOG", n), g, book(&B::hamlogFolder), std::string(c.hamlog)));
+    rows.push_back(Row(section, "ADIF", g, book(&B::adifFile), Numbered("Edit_AdifFile_", n)));
+    rows.push_back(Row(section, "ADIF_CODE", g, book(&B::adifCodeField), Numbered("Edit_AdifCode_", n)));
     rows.push_back(Row(section, "Interval", g, book(&B::interval)));
   }
 }
@@ -300,6 +302,8 @@ void AddCompanionAndRigRows(std::vector<SettingsRow>& rows) {
   rows.push_back(Row("RigDirect", "PcID", G::Rig, Path(&Settings::pcId), "Edit34"));
   rows.push_back(Row("RigDirect", "RigKelvane", G::Rig, Path(&Settings::rigKelvane), "CheckBox106"));
   rows.push_back(Row("RigDirect", "Device", G::Rig, Path(&Settings::rigDevice)));
+  rows.push_back(Row("RigDirect", "Host", G::Rig, Path(&Settings::rigHost), "Edit_RigctldHost"));
+  rows.push_back(Row("RigDirect", "Port", G::Rig, Path(&Settings::rigPort), "Edit_RigctldPort"));
 }
 
 void AddFontAndPatrolWindowRows(std::vector<SettingsRow>& rows) {

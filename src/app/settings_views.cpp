@@ -42,7 +42,8 @@ ListLogbookSettings LogbookSettingsOf(const Settings& settings, int list) {
 
 RigSettings RigSettingsOf(const Settings& settings) {
   return {settings.rigUse, settings.rigMaker, settings.rigCom,     settings.rigBps,
-          settings.rigId,  settings.pcId,     settings.rigKelvane, settings.rigDevice};
+          settings.rigId,  settings.pcId,     settings.rigKelvane, settings.rigDevice,
+          settings.rigHost, settings.rigPort};
 }
 
 CompanionSettings CompanionSettingsOf(const Settings& settings) {

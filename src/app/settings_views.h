@@ -13,7 +13,8 @@
 
 namespace tarnwick {
 
-// The rig reached over its own serial port (RigDirect), or through the companion program.
+// The rig reached over its own serial port (RigDirect), through Hamlib's rigctld, or through the
+// companion program.
 struct RigSettings {
   bool use = false;
   int maker = 0;  // item of the maker list
@@ -23,6 +24,8 @@ struct RigSettings {
   int pcId = 0;
   bool viaCompanion = false;
   std::string device;  // a device path in place of the numbered port, when set
+  std::string host = "127.0.0.1";  // rigctld's address and port, for maker 5 (Hamlib)
+  int port = 4532;
 
   bool operator==(const RigSettings&) const = default;
 };

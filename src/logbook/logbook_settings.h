@@ -27,6 +27,9 @@ struct ListLogbookSettings {
   std::array<bool, 7> modeFilters = {true, true, true, true, true, true, true};
   std::string hamlogFolder;  // ends with a path separator once chosen
   int interval = 2;          // item of the patrol list window's interval list
+  // An ADIF log that answers the first-QSO check in place of the folder's library, when set.
+  std::string adifFile;
+  std::string adifCodeField = "CNTY";  // the ADIF field that holds the location code
 };
 
 // The 67 names of the rig-frequency key of the logbook program, and their virtual-key codes.

@@ -5,6 +5,8 @@
 
 #include "logbook/companion_sender.h"
 #include "platform/serial_device.h"
+#include "rig/rigctld_commands.h"
+#include "text/text_utils.h"
 
 namespace tarnwick {
 
@@ -105,15 +107,127 @@ bool CompanionRigDriver::Write(const RigCommand& command) {
   return sender_.Send(CompanionFrameText(command));
 }
 
+HamlibRigClient::HamlibRigClient(QObject* parent) : QObject(parent) {
+  replyTimer_.setSingleShot(true);
+  replyTimer_.setInterval(kReplyTimeout);
+  connect(&replyTimer_, &QTimer::timeout, this, [this] {
+    Fail(QStringLiteral("Hamlib rigctld (%1) から応答がありません").arg(Address()));
+  });
+  connect(&socket_, &QTcpSocket::connected, this, &HamlibRigClient::WriteNext);
+  connect(&socket_, &QTcpSocket::readyRead, this, &HamlibRigClient::ReadReplies);
+  // Queued, so the socket has settled (unconnected) before it is aborted or connected again.
+  connect(
+      &socket_, &QTcpSocket::errorOccurred, this,
+      [this](QAbstractSocket::SocketError error) {
+        // rigctld closing an idle connection is no failure: the next transfer connects again.
+        if (queue_.empty()) return;
+        // rigctld (4.5) now and then closes a new connection before it reads a line. The line
+        // waiting for its reply is sent again on a new connection, once per transfer: setting a
+        // mode or a frequency twice does no harm.
+        if (error == QAbstractSocket::RemoteHostClosedError && !reconnected_) {
+          reconnected_ = true;
+          Connect();
+          return;
+        }
+        Fail(QStringLiteral("Hamlib rigctld (%1) に接続できません").arg(Address()));
+      },
+      Qt::QueuedConnection);
+}
+
+QString HamlibRigClient::Address() const {
+  return QString::fromStdString(host_) + QLatin1Char(':') + QString::number(port_);
+}
+
+void HamlibRigClient::Send(const std::string& host, int port, const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  if (host != host_ || port != port_) {
+    Close();
+    host_ = host;
+    port_ = port;
+  }
+  const bool wasIdle = queue_.empty();
+  queue_.insert(queue_.end(), lines.begin(), lines.end());
+  if (!wasIdle) return;
+  reconnected_ = false;
+  if (socket_.state() == QAbstractSocket::ConnectedState) {
+    WriteNext();
+  } else if (socket_.state() == QAbstractSocket::UnconnectedState) {
+    if (port_ < 1 || port_ > 65535) {
+      Fail(QStringLiteral("Hamlib rigctld (%1) に接続できません").arg(Address()));
+      return;
+    }
+    Connect();
+  }
+}
+
+void HamlibRigClient::Connect() {
+  socket_.abort();
+  received_.clear();
+  awaitingReply_ = false;
+  replyTimer_.start();
+  socket_.connectToHost(QString::fromStdString(host_), static_cast<quint16>(port_));
+}
+
+void HamlibRigClient::Close() {
+  queue_.clear();
+  awaitingReply_ = false;
+  replyTimer_.stop();
+  socket_.abort();
+  received_.clear();
+}
+
+void HamlibRigClient::WriteNext() {
+  if (queue_.empty()) {
+    replyTimer_.stop();
+    emit idle();
+    return;
+  }
+  awaitingReply_ = true;
+  replyTimer_.start();
+  socket_.write(queue_.front().data(), static_cast<qint64>(queue_.front().size()));
+}
+
+void HamlibRigClient::ReadReplies() {
+  received_ += socket_.readAll();
+  for (qsizetype end; (end = received_.indexOf('\n')) >= 0;) {
+    const QByteArray line = received_.left(end);
+    received_.remove(0, end + 1);
+    if (!awaitingReply_ || queue_.empty()) continue;
+    const std::optional<int> code = RigctldReportCode(std::string_view(line.constData(), static_cast<size_t>(line.size())));
+    if (!code) continue;  // not the reply line (extended replies echo more before it)
+    const std::string command = queue_.front();
+    queue_.pop_front();
+    awaitingReply_ = false;
+    if (*code != 0) {
+      Fail(QStringLiteral("Hamlib rigctld がエラーを返しました: RPRT %1 (%2)")
+               .arg(*code)
+               .arg(QString::fromStdString(std::string(Trim(command)))));
+      return;
+    }
+    WriteNext();
+  }
+}
+
+void HamlibRigClient::Fail(const QString& message) {
+  Close();
+  emit failed(message);
+  emit idle();
+}
+
 RigControl::RigControl(std::function<RigSettings()> settings, CompanionSender& companion, QObject* parent)
-    : QObject(parent), settings_(std::move(settings)), companion_(companion) {}
+    : QObject(parent), settings_(std::move(settings)), companion_(companion) {
+  connect(&hamlib_, &HamlibRigClient::failed, this, &RigControl::statusText);
+  connect(&hamlib_, &HamlibRigClient::idle, this, [this] {
+    if (queue_.empty()) emit idle();
+  });
+}
 
 RigControl::~RigControl() = default;
 
 void RigControl::OpenIfWanted() {
   const RigSettings settings = settings_();
   openedWith_ = settings;
-  if (serial_.IsOpen() || !settings.use || settings.viaCompanion) return;
+  if (serial_.IsOpen() || !settings.use || settings.viaCompanion || settings.maker == kHamlibMaker) return;
   if (const std::optional<QString> failure = serial_.Open(settings)) emit openFailed(*failure);
 }
 
@@ -123,13 +237,24 @@ void RigControl::SettingsApplied() {
                        now.maker != openedWith_->maker || now.com != openedWith_->com ||
                        now.bps != openedWith_->bps || now.device != openedWith_->device;
   if (changed) serial_.Close();
+  if (changed || now.host != openedWith_->host || now.port != openedWith_->port) hamlib_.Close();
   OpenIfWanted();
 }
 
-void RigControl::Close() { serial_.Close(); }
+void RigControl::Close() {
+  serial_.Close();
+  hamlib_.Close();
+}
 
 void RigControl::SetRig(const std::string& megahertz, const std::string& mode) {
   const RigSettings settings = settings_();
+  if (settings.maker == kHamlibMaker) {
+    // The companion drives an ICOM radio itself: with it ticked nothing goes to rigctld.
+    if (settings.use && !settings.viaCompanion) {
+      hamlib_.Send(settings.host, settings.port, RigctldCommands(megahertz, mode));
+    }
+    return;
+  }
   if (settings.maker < 0 || settings.maker > 4) return;
   const auto dialect = static_cast<RigDialect>(settings.maker);
   RigDriver* driver = nullptr;

@@ -1,16 +1,20 @@
 #pragma once
 // Direct rig control: the spot's frequency and mode sent to the radio as CAT commands, over the
-// rig's own serial port or, for an ICOM radio driven by the companion program, as text datagrams
-// to that program. One driver per way (RigDriver); RigControl builds the commands (cat_frames.h),
+// rig's own serial port, to Hamlib's rigctld over TCP, or, for an ICOM radio driven by the
+// companion program, as text datagrams to that program. One driver per way (RigDriver); RigControl builds the commands (cat_frames.h),
 // picks the driver and writes them one after the other with their waits as timers, so the
 // user-interface thread never sleeps. Owned by the application object; user-interface thread only.
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
+#include <QTcpSocket>
+#include <QTimer>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/settings_views.h"
 #include "rig/cat_frames.h"
@@ -66,6 +70,44 @@ class CompanionRigDriver final : public RigDriver {
   CompanionSender& sender_;
 };
 
+// Hamlib's rigctld (rigctld_commands.h): one TCP connection, made at the first transfer and kept;
+// the lines are written one at a time, each waiting at most kReplyTimeout for its "RPRT" reply
+// (the connection likewise). A refused connection, a silent daemon or an error reply drops what
+// is still queued and is reported once by `failed`; the next transfer connects again. A connection
+// that rigctld closes while a line waits is made again once per transfer.
+class HamlibRigClient final : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr std::chrono::milliseconds kReplyTimeout{2000};
+  explicit HamlibRigClient(QObject* parent = nullptr);
+
+  // Queues `lines` for rigctld at host:port (a different address closes the old connection first).
+  void Send(const std::string& host, int port, const std::vector<std::string>& lines);
+  void Close();
+  bool Busy() const { return !queue_.empty(); }
+
+ signals:
+  void failed(const QString& message);
+  // Every queued line has been answered, or the rest was dropped.
+  void idle();
+
+ private:
+  void Connect();
+  void WriteNext();
+  void ReadReplies();
+  void Fail(const QString& message);
+  QString Address() const;
+
+  QTcpSocket socket_;
+  QTimer replyTimer_;
+  std::deque<std::string> queue_;
+  std::string host_;
+  int port_ = 0;
+  bool awaitingReply_ = false;
+  bool reconnected_ = false;  // this transfer has connected again once already
+  QByteArray received_;
+};
+
 class RigControl : public QObject {
   Q_OBJECT
  public:
@@ -85,10 +127,13 @@ class RigControl : public QObject {
   // SetRig: the commands for `megahertz` and `mode` in the dialect of the running settings, queued
   // behind those not yet written. With the port closed and no companion route, nothing is sent.
   void SetRig(const std::string& megahertz, const std::string& mode);
-  bool Busy() const { return !queue_.empty(); }
+  bool Busy() const { return !queue_.empty() || hamlib_.Busy(); }
+  HamlibRigClient& Hamlib() { return hamlib_; }
 
  signals:
   void openFailed(const QString& message);
+  // A transfer through rigctld failed; the text is for the status field.
+  void statusText(const QString& message);
   // Every queued command has been written (or skipped).
   void idle();
 
@@ -102,6 +147,7 @@ class RigControl : public QObject {
   std::function<RigSettings()> settings_;
   SerialRigDriver serial_;
   CompanionRigDriver companion_;
+  HamlibRigClient hamlib_;
   std::optional<RigSettings> openedWith_;
   std::deque<Queued> queue_;
   bool writing_ = false;

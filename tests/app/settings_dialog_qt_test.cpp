@@ -18,6 +18,7 @@
 #include "app/application_test_support.h"
 #include "app/settings_dialog.h"
 #include "app/settings_store.h"
+#include "logbook/adif_first_qso_check.h"
 #include "rig/rig_control.h"
 
 namespace tarnwick {
@@ -149,6 +150,40 @@ TEST_F(SettingsDialogTest, ClosingOpensTheRigPortWhenDirectControlIsOn) {
   OpenAndClose();
   EXPECT_TRUE(test::WaitUntil([&] { return window->findChild<QMessageBox*>("rigPortBox") != nullptr; },
                               std::chrono::seconds(2)));
+}
+
+// The ADIF log of a list and rigctld's address: shown, applied, and acted on when the dialog closes
+// (the named log is read at once; the Hamlib dialect takes an address in place of a port).
+TEST_F(SettingsDialogTest, TheAdifLogAndTheRigctldAddressAreAppliedAndUsed) {
+  const std::string adif = folder.path().toStdString() + "/ログ.adi";
+  std::ofstream(adif, std::ios::binary) << "<CALL:6>JA1ABC<EOR>";
+  OpenAndClose([&] {
+    EXPECT_EQ(Find<QLineEdit>("Edit_AdifCode_2")->text(), "CNTY");
+    EXPECT_EQ(Find<QLineEdit>("Edit_RigctldHost")->text(), "127.0.0.1");
+    EXPECT_EQ(Find<QLineEdit>("Edit_RigctldPort")->text(), "4532");
+    EXPECT_FALSE(Find<QLineEdit>("Edit_RigctldPort")->isEnabled());
+    Find<QCheckBox>("CheckBox8")->setChecked(true);  // List 2: conditions on
+    Find<QLineEdit>("Edit_AdifFile_2")->setText(QString::fromStdString(adif));
+    Find<QLineEdit>("Edit_AdifCode_2")->setText("STATE");
+    Find<QComboBox>("ComboBox2")->setCurrentIndex(5);
+    EXPECT_EQ(Find<QComboBox>("ComboBox2")->currentText(), "Hamlib");
+    EXPECT_FALSE(Find<QComboBox>("ComboBox3")->isEnabled());
+    EXPECT_FALSE(Find<QComboBox>("ComboBox4")->isEnabled());
+    EXPECT_TRUE(Find<QLineEdit>("Edit_RigctldHost")->isEnabled());
+    Find<QLineEdit>("Edit_RigctldPort")->setText("14532");
+  });
+  EXPECT_EQ(running().logbook[1].adifFile, adif);
+  EXPECT_EQ(running().logbook[1].adifCodeField, "STATE");
+  EXPECT_EQ(running().logbook[0].adifFile, "");
+  EXPECT_EQ(running().rigMaker, 5);
+  EXPECT_EQ(running().rigPort, 14532);
+  EXPECT_TRUE(test::WaitUntil([&] { return window.app->AdifFirstQso().Indexed(adif, "STATE"); }));
+
+  // Dropped on list 3's box, the log is that list's ADIF file, with no word about HAMLOG's files.
+  OpenAndClose([&] { EXPECT_TRUE(dialog().AcceptDroppedFolder(3, {QString::fromStdString(adif)})); });
+  EXPECT_EQ(running().logbook[2].adifFile, adif);
+  EXPECT_EQ(running().logbook[2].hamlogFolder, "");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 TEST_F(SettingsDialogTest, AFolderIsTakenByBrowsingOrDroppingWhenItHoldsTheThreeFiles) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/settings_rows.h"
+#include "app/settings_views.h"
 #include "app/spot_pass_settings.h"
 #include "text/cp932.h"
 #include "text/text_utils.h"
@@ -84,6 +85,26 @@ TEST_F(SettingsFile, ConversionsOfAnOlderFile) {
   CutNumberRanges(s);
   EXPECT_EQ(s.logbook[0].numHigh, "999999999");
   EXPECT_EQ(s.logbook[0].numLow, "1");
+}
+
+// Files written before the ADIF log and rigctld keys load as before: the library folder answers,
+// and the Hamlib dialect (were it chosen) finds rigctld where it listens by default.
+TEST_F(SettingsFile, TheAdifAndRigctldKeysAreOptional) {
+  Settings old = LoadText("[First_1]\r\nUse=1\r\nHAMLOG1=/home/ham/hamlog/\r\n[RigDirect]\r\nUse=1\r\nMaker=4\r\n");
+  EXPECT_EQ(old.logbook[0].hamlogFolder, "/home/ham/hamlog/");
+  EXPECT_EQ(old.logbook[0].adifFile, "");
+  EXPECT_EQ(old.logbook[0].adifCodeField, "CNTY");
+  EXPECT_EQ(old.rigMaker, 4);
+  EXPECT_EQ(old.rigHost, "127.0.0.1");
+  EXPECT_EQ(old.rigPort, 4532);
+  Settings adif = LoadText("[First_3]\r\nADIF=/home/ham/ログ.adi\r\nADIF_CODE=cnty\r\n[RigDirect]\r\nMaker=5\r\n"
+                           "Host=localhost\r\nPort=14532\r\n");
+  EXPECT_EQ(adif.logbook[2].adifFile, "/home/ham/ログ.adi");
+  EXPECT_EQ(adif.logbook[2].adifCodeField, "cnty");
+  EXPECT_EQ(adif.logbook[0].adifFile, "");
+  EXPECT_EQ(RigSettingsOf(adif).maker, 5);
+  EXPECT_EQ(RigSettingsOf(adif).host, "localhost");
+  EXPECT_EQ(RigSettingsOf(adif).port, 14532);
 }
 
 TEST_F(SettingsFile, AnUnknownKeyNameKeepsTheRunningKey) {
@@ -194,13 +215,14 @@ TEST_F(SettingsFile, EveryKeyRoundTrips) {
   s.listUrl[1] = {false, true, false};
   s.lists = {"A", "B", ""};
   s.logbook[1] = {true, true, true, "5", "77", true, true, true, true, " first", false, false, 5, "FT8=SSB",
-                  {false, true, false, true, false, true, false}, "/home/ham/hamlog/", 4};
+                  {false, true, false, true, false, true, false}, "/home/ham/hamlog/", 4, "/home/ham/log.adi", "STATE"};
   s.httpRoles = {1, 2, 3, 4, 5, 6, 7, 20};
   s.rsSel = 3, s.rmksSel = 2, s.keyCtrl = false, s.keyShift = true, s.keyAlt = true, s.keyData = "F12";
   s.tz = -5, s.columns = {"1", "2", "3", "4", "5", "6", "7", "11"};
   s.newStations = 25, s.michiWr = 2, s.michiFuka = true, s.timeoverChk = false, s.timeoverMin = 30;
   s.kelvanePort = "10002", s.kelvaneCall = s.kelvaneCode = s.kelvaneQth = s.kelvaneClear = true;
   s.rigUse = true, s.rigMaker = 4, s.rigCom = 29, s.rigBps = 3, s.rigId = 0x94, s.pcId = 0xE0, s.rigKelvane = true;
+  s.rigHost = "192.0.2.7", s.rigPort = 4533;
   s.fontItem = 14;
   s.log = "_1__ JA1ABC";
 
@@ -217,6 +239,10 @@ TEST_F(SettingsFile, EveryKeyRoundTrips) {
   EXPECT_EQ(withoutWord(a.Serialize()), withoutWord(b.Serialize()));
   EXPECT_EQ(r.smtpPassword, "p@ss word");
   EXPECT_EQ(r.logbook[1].hamlogFolder, "/home/ham/hamlog/");
+  EXPECT_EQ(r.logbook[1].adifFile, "/home/ham/log.adi");
+  EXPECT_EQ(r.logbook[1].adifCodeField, "STATE");
+  EXPECT_EQ(r.rigHost, "192.0.2.7");
+  EXPECT_EQ(r.rigPort, 4533);
   EXPECT_EQ(r.patrolWindows[2].listFilters, (std::array<bool, 3>{false, true, false}));
 }
 
@@ -287,13 +313,14 @@ TEST(SettingsRows, EachKeyAndEachDialogControlIsNamedOnce) {
     auto [it, added] = controls.emplace(row.dialogControl, name);
     EXPECT_TRUE(added) << row.dialogControl << " shows " << it->second << " and " << name;
   }
-  EXPECT_EQ(controls.size(), 121u);
+  EXPECT_EQ(controls.size(), 129u);
   // Where the numbering of the dialog jumps between lists.
   const std::vector<std::pair<std::string, std::string>> samples = {
       {"CheckBox36", "FIRST_1/M_SSB"},    {"CheckBox42", "FIRST_1/M_OTHERS"}, {"CheckBox43", "FIRST_2/M_SSB"},
       {"CheckBox56", "FIRST_3/M_OTHERS"}, {"CheckBox8", "FIRST_2/USE"},       {"Edit6", "FIRST_3/NUM_H"},
       {"Edit7", "FIRST/HTTP_FREQ"},       {"Edit15", "FIRST/COL_FREQ"},       {"CheckBox104", "KELVANE/QTH"},
       {"Edit34", "RIGDIRECT/PCID"},       {"ComboBox1", "FIRST/KEY_DATA"},    {"CheckBox32", "FIRST/FOCUS_MOUSE"},
+      {"Edit_AdifFile_2", "FIRST_2/ADIF"}, {"Edit_AdifCode_3", "FIRST_3/ADIF_CODE"}, {"Edit_RigctldPort", "RIGDIRECT/PORT"},
   };
   for (const auto& [control, key] : samples) EXPECT_EQ(controls[control], key) << control;
 }

@@ -1,0 +1,80 @@
+#pragma once
+// The first-QSO check as the application asks it, routed per list: a list that names an ADIF log
+// is answered from that log's index (adif_log.h), every other list by the logbook library's check.
+//
+// The index of a log is built once and rebuilt when the file's size or modification time has
+// changed. The file is looked at (one stat) at most once a minute, when a question needs it or
+// Prepare names it. Reading and indexing run on a short-lived thread of their own, so the window
+// never waits for a large log: until the new index is ready the old one answers, and before the
+// first one is ready the answer is "no" (the list's words decide). A log that cannot be read
+// answers "no" as well. Prepare at start and after the settings dialog lets the first patrol find
+// the index ready. Owned by the application object; user-interface thread only (the reading
+// thread touches nothing but the file and its own index, which it hands back as a queued call).
+#include <QObject>
+#include <QString>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "extract/first_qso_check.h"
+#include "logbook/adif_log.h"
+#include "logbook/logbook_settings.h"
+
+namespace tarnwick {
+
+class AdifFirstQsoCheck : public QObject, public FirstQsoCheck {
+  Q_OBJECT
+ public:
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  static constexpr std::chrono::seconds kLookInterval{60};
+
+  // `library` answers the lists without an ADIF log; `clock` is the time the minute is measured by.
+  explicit AdifFirstQsoCheck(FirstQsoCheck& library, Clock clock = std::chrono::steady_clock::now,
+                             QObject* parent = nullptr);
+  // Waits for a reading still running.
+  ~AdifFirstQsoCheck() override;
+
+  bool IsFirstQso(const FirstQsoQuery& query) override;
+
+  // The logs the lists name (those with the check on) are looked at now, within the minute's rule.
+  void Prepare(const std::array<ListLogbookSettings, 3>& lists);
+
+  // Whether an index of the log is there to answer (tests wait for it).
+  bool Indexed(const std::string& file, const std::string& codeField) const;
+
+ signals:
+  // A reading has ended: the log's index holds `contacts` contacts (0 when it could not be read).
+  void indexed(const QString& file, qulonglong contacts);
+
+ private:
+  struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    bool operator==(const FileStamp&) const = default;
+  };
+  struct Log {
+    std::string file;
+    std::string codeField;
+    std::shared_ptr<const AdifLogIndex> index;
+    std::optional<FileStamp> indexedStamp;  // the file as the index (or the reading) saw it
+    std::optional<std::chrono::steady_clock::time_point> lastLook;
+    std::thread reader;
+  };
+  Log& LogOf(const ListLogbookSettings& settings);
+  void Look(Log& log);
+  void StartReading(Log& log, const FileStamp& stamp);
+
+  FirstQsoCheck& library_;
+  Clock clock_;
+  // By file and code field: two lists on one log share its index.
+  std::map<std::pair<std::string, std::string>, Log> logs_;
+};
+
+}  // namespace tarnwick

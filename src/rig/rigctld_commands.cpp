@@ -1,0 +1,62 @@
+#include "rig/rigctld_commands.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "rig/band_plan.h"
+#include "text/text_utils.h"
+
+namespace tarnwick {
+
+namespace {
+constexpr double kSidebandSwitchMHz = 8.0;
+}  // namespace
+
+std::optional<std::string_view> RigctldMode(std::string_view mode, double megahertz) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kModes = {{
+      {"CW", "CW"},
+      {"USB", "USB"},
+      {"LSB", "LSB"},
+      {"FM", "FM"},
+      {"AM", "AM"},
+      {"RTTY", "RTTY"},
+      {"FT8", "PKTUSB"},
+      {"FT4", "PKTUSB"},
+      {"PSK", "PKTUSB"},
+      {"SSB", {}},
+  }};
+  for (const auto& [ours, hamlib] : kModes) {
+    if (mode != ours) continue;
+    if (hamlib.empty()) return megahertz < kSidebandSwitchMHz ? "LSB" : "USB";
+    return hamlib;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> RigctldCommands(std::string_view megahertz, std::string_view mode) {
+  const double frequency = LeadingMegahertz(megahertz);
+  std::vector<std::string> commands;
+  if (const auto hamlibMode = RigctldMode(mode, frequency)) {
+    commands.push_back("M " + std::string(*hamlibMode) + " 0\n");
+  }
+  const double hertz = std::round(frequency * 1000000.0);
+  // Hamlib keeps frequencies as doubles too, but nothing above the terahertz is a radio's.
+  if (std::isfinite(hertz) && hertz >= 0.0 && hertz < 1e12) {
+    commands.push_back("F " + std::to_string(static_cast<long long>(hertz)) + "\n");
+  }
+  return commands;
+}
+
+std::optional<int> RigctldReportCode(std::string_view line) {
+  line = Trim(line);
+  if (!line.starts_with("RPRT ")) return std::nullopt;
+  const std::string_view number = Trim(line.substr(5));
+  int code = 0;
+  const auto [end, failed] = std::from_chars(number.data(), number.data() + number.size(), code);
+  if (failed != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  return code;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,169 @@
+// The first-QSO check routed per list to an ADIF log: the index read off the user-interface thread,
+// looked at again only once a minute and re-read when the file changed; and a check-URL cycle of
+// the real program whose list is pointed at an ADIF log.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "acquire/fetch_test_support.h"
+#include "app/application_test_support.h"
+#include "logbook/adif_first_qso_check.h"
+#include "notify/smtp_sender.h"
+#include "notify/smtp_test_support.h"
+#include "text/cp932.h"
+
+namespace tarnwick {
+namespace {
+
+using test::WaitUntil;
+
+// The library's check as the router sees it: counts its questions, answers yes.
+class CountingCheck final : public FirstQsoCheck {
+ public:
+  bool IsFirstQso(const FirstQsoQuery&) override {
+    ++questions;
+    return true;
+  }
+  int questions = 0;
+};
+
+class AdifCheckTest : public ::testing::Test {
+ protected:
+  AdifCheckTest() {
+    file = folder.path().toStdString() + "/log.adi";
+    settings.use = true;
+    settings.adifFile = file;
+    QObject::connect(&check, &AdifFirstQsoCheck::indexed,
+                     [this](const QString&, qulonglong contacts) { readings.push_back(contacts); });
+  }
+  void Write(const std::string& text) { std::ofstream(file, std::ios::binary | std::ios::trunc) << text; }
+  bool Ask(const char* call) { return check.IsFirstQso({1, CurrentSpotFields{call, "7,010.0", "CW", ""}, settings}); }
+  bool WaitForReadings(size_t count) {
+    return WaitUntil([&] { return readings.size() >= count; }, std::chrono::seconds(10));
+  }
+
+  QTemporaryDir folder;
+  std::string file;
+  ListLogbookSettings settings;
+  CountingCheck library;
+  std::chrono::steady_clock::time_point now{};
+  AdifFirstQsoCheck check{library, [this] { return now; }};
+  std::vector<qulonglong> readings;
+};
+
+TEST_F(AdifCheckTest, AListWithoutAnAdifLogAsksTheLibrary) {
+  settings.adifFile = "";
+  EXPECT_TRUE(Ask("JA1ABC"));
+  EXPECT_EQ(library.questions, 1);
+  settings.adifFile = " ";
+  EXPECT_TRUE(Ask("JA1ABC"));
+  EXPECT_EQ(library.questions, 2);
+}
+
+TEST_F(AdifCheckTest, TheIndexIsReadInTheBackgroundAndAgainWhenTheFileChanged) {
+  Write("<CALL:6>JA1ABC<EOR>");
+  // Not ready yet: the words decide.
+  EXPECT_FALSE(Ask("JA9ZZZ"));
+  ASSERT_TRUE(WaitForReadings(1));
+  EXPECT_EQ(readings, std::vector<qulonglong>{1});
+  EXPECT_TRUE(check.Indexed(file, "cnty"));
+  EXPECT_TRUE(Ask("JA9ZZZ"));
+  EXPECT_FALSE(Ask("JA1ABC/P"));
+  EXPECT_EQ(library.questions, 0);
+
+  // Within the minute the file is not looked at: the old index answers.
+  Write("<CALL:6>JA1ABC<EOR><CALL:6>JA9ZZZ<EOR>");
+  now += std::chrono::seconds(59);
+  EXPECT_TRUE(Ask("JA9ZZZ"));
+  // After it, the changed file is read again; the old index answers meanwhile.
+  now += std::chrono::seconds(2);
+  EXPECT_TRUE(Ask("JA9ZZZ"));
+  ASSERT_TRUE(WaitForReadings(2));
+  EXPECT_EQ(readings.back(), 2u);
+  EXPECT_FALSE(Ask("JA9ZZZ"));
+
+  // An unchanged file is not read again.
+  now += std::chrono::minutes(5);
+  EXPECT_FALSE(Ask("JA9ZZZ"));
+  WaitUntil([] { return false; }, std::chrono::milliseconds(50));  // time for a reading to start
+  EXPECT_EQ(readings.size(), 2u);
+
+  // A log that is gone answers no.
+  std::filesystem::remove(file);
+  now += std::chrono::minutes(1);
+  EXPECT_FALSE(Ask("JA8NEW"));
+  EXPECT_FALSE(check.Indexed(file, "CNTY"));
+}
+
+TEST_F(AdifCheckTest, PrepareReadsTheLogsOfTheListsThatUseTheCheck) {
+  Write("<CALL:6>JA1ABC<EOR>");
+  ListLogbookSettings off = settings;
+  off.use = false;
+  check.Prepare({off, ListLogbookSettings{}, ListLogbookSettings{}});
+  WaitUntil([] { return false; }, std::chrono::milliseconds(50));  // time for a reading to start
+  EXPECT_TRUE(readings.empty());
+  check.Prepare({off, settings, ListLogbookSettings{}});
+  ASSERT_TRUE(WaitForReadings(1));
+  // The check off answers no, whatever the log says.
+  EXPECT_FALSE(check.IsFirstQso({1, CurrentSpotFields{"JA9ZZZ", "7,010.0", "CW", ""}, off}));
+  EXPECT_TRUE(Ask("JA9ZZZ"));
+}
+
+QByteArray Spot(const char* call) {
+  return QByteArray(
+             "<tr><td><LineStart><!--7--></LineStart><Date>2025/05/18</Date><Time>09:40</Time>"
+             "<CallSignTo><a href='x' > ") +
+         call +
+         "</a></CallSignTo><Freq>7,010.0</Freq><Mode>CW</Mode><Qth>100104</Qth><QthName>東京都新宿区</QthName>"
+         "<Distance>5</Distance><Comments>CQ</Comments><CallSignFrom><a href='y' > JA9MAT</a></CallSignFrom>"
+         "<font title='富山市'><QthFrom>2801</QthFrom></font></LineEnd></td></tr>\r\n";
+}
+
+// The whole road: list 1 answers from tests/fixtures/logbook/worked.adi (JA2BBB on 40 m CW,
+// JA4DDD on 20 m CW, JA5EEE on 40 m SSB) with the band and mode conditions; the 40 m CW spots of
+// stations never worked there are logged, and the mail's subject carries the list's suffix.
+TEST(AdifFirstQsoCycle, ACheckUrlCycleLogsTheNeverWorkedSpotsAndTheSubjectCarriesTheSuffix) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  const std::string adif = std::string(TARNWICK_FIXTURES_DIR) + "/logbook/worked.adi";
+  test::LocalHttpServer site;
+  site.Answer("/page", test::HttpResponse(200, "<table>" + Spot("JA1AAA") + Spot("JA2BBB") + Spot("JA3CCC/P") +
+                                                   Spot("JA4DDD") + Spot("JA5EEE") + Spot("JA2BBB/2") + "</table>"));
+  test::LocalSmtpServer smtp({});
+  ASSERT_NE(smtp.Port(), 0);
+  QTemporaryDir folder;
+  const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
+  std::ofstream(ini, std::ios::binary) << Utf8ToCp932(
+      "[Inet]\r\nUrl1=" + site.Url("/page") +
+      "\r\n[Mail]\r\nOn=1\r\nSmtp=127.0.0.1\r\nPort=" + std::to_string(smtp.Port()) +
+      "\r\nTo=op@example.jp\r\nFrom=tarnwick@example.jp\r\n"
+      "[List1]\r\nUrl1=1\r\nList=\r\n[First_1]\r\nUse=1\r\nBand=1\r\nMode=1\r\nSubj=1\r\nADIF=" +
+      adif + "\r\n");
+  test::StartedApplication window =
+      test::StartApplication(QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key");
+  window->Timer1()->stop();
+  // Read since the start; a patrol before that would find no index and claim nothing.
+  ASSERT_TRUE(WaitUntil([&] { return window.app->AdifFirstQso().Indexed(adif, "CNTY"); }));
+  QPushButton* button = window->findChild<QPushButton*>("btnChkUrl1");
+  button->click();
+  ASSERT_TRUE(WaitUntil([&] { return button->isEnabled(); }));
+  const QString log = window->LogLines().join('\n');
+  EXPECT_EQ(window->LogLines().size(), 4) << log.toStdString();
+  for (const char* logged : {"JA1AAA", "JA3CCC/P", "JA4DDD", "JA5EEE"}) {
+    EXPECT_TRUE(log.contains(logged)) << logged;
+  }
+  EXPECT_FALSE(log.contains("JA2BBB")) << log.toStdString();
+  EXPECT_TRUE(window->LogLines()[0].startsWith("1___"));
+  ASSERT_TRUE(WaitUntil([&] { return smtp.Messages().size() == 1; }, std::chrono::seconds(60)));
+  const QString data = smtp.Messages()[0]["data"].toString();
+  EXPECT_TRUE(data.contains("\r\nSubject: TARNWICK V3 (4)  1'st(A)\r\n")) << data.toStdString();
+  EXPECT_TRUE(WaitUntil([&] { return !window.app->Mail().Sending(); }));
+}
+
+}  // namespace
+}  // namespace tarnwick

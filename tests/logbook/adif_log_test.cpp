@@ -1,0 +1,170 @@
+// The ADIF reader on the format's hard cases, and the first-QSO answers of an index built from a
+// small log.
+#include "logbook/adif_log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "text/cp932.h"
+
+namespace tarnwick {
+namespace {
+
+// Every record as "NAME=data|NAME=data", names as written.
+std::vector<std::string> Records(std::string_view file) {
+  std::vector<std::string> records;
+  ReadAdifRecords(file, [&](std::span<const AdifField> fields) {
+    std::string record;
+    for (const AdifField& field : fields) {
+      if (!record.empty()) record += '|';
+      record += std::string(field.name) + "=" + std::string(field.data);
+    }
+    records.push_back(record);
+  });
+  return records;
+}
+
+TEST(AdifReader, ReadsFieldsByTheirByteLengths) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::string> records;
+  };
+  const std::vector<Case> cases = {
+      {"plain records", "<CALL:6>JA1ABC<BAND:3>40m<EOR>\n<CALL:5>K1ABC <EOR>", {"CALL=JA1ABC|BAND=40m", "CALL=K1ABC"}},
+      // "東京" is six bytes in UTF-8: the length counts bytes, so "<EOR" inside the data is data.
+      {"multibyte data", "<QTH:6>東京<CALL:6>JA1ABC<EOR>", {"QTH=東京|CALL=JA1ABC"}},
+      {"data that looks like a tag", "<COMMENT:9><EOR> hi!<CALL:4>W1AW<EOR>", {"COMMENT=<EOR> hi!|CALL=W1AW"}},
+      {"a type after the length", "<CALL:6:S>JA1ABC<FREQ:5:N>7.025<eor>", {"CALL=JA1ABC|FREQ=7.025"}},
+      {"the last record without its end", "<CALL:6>JA1ABC<EOR><CALL:4>W1AW\r\n", {"CALL=JA1ABC", "CALL=W1AW"}},
+      {"a header with fields of its own",
+       "Exported by a logger <3\r\n<ADIF_VER:5>3.1.4 <PROGRAMID:4>test\r\n<EOH>\r\n<CALL:6>JA1ABC<EOR>",
+       {"CALL=JA1ABC"}},
+      {"tags in any letter case", "<eoh><Call:6>JA1ABC<eOr>", {"Call=JA1ABC"}},
+      {"a length past the end is cut", "<CALL:6>JA1ABC<EOR><CALL:40>W1AW", {"CALL=JA1ABC", "CALL=W1AW"}},
+      {"a field of length 0", "<CALL:6>JA1ABC<STATE:0><EOR>", {"CALL=JA1ABC|STATE="}},
+      {"text with brackets between fields",
+       "<CALL:6>JA1ABC <this is no field> <MODE:2>CW<EOR>",
+       {"CALL=JA1ABC|MODE=CW"}},
+      {"an unclosed tag at the end", "<CALL:6>JA1ABC<EOR><CALL:6", {"CALL=JA1ABC"}},
+      {"empty records are none", "<EOR><EOR>", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Records(c.file), c.records) << c.what;
+  }
+}
+
+TEST(AdifReader, TextIsUtf8OrElseCp932) {
+  EXPECT_EQ(AdifText("東京都"), "東京都");
+  EXPECT_EQ(AdifText(Utf8ToCp932("東京都 ｶﾞ")), "東京都 ｶﾞ");
+  EXPECT_EQ(AdifText("\xEF\xBF\xBD"), "\xEF\xBF\xBD");  // a real U+FFFD is valid UTF-8
+}
+
+TEST(AdifBands, ByNameOrFrequencyThroughTheBandPlan) {
+  EXPECT_EQ(AdifBandOfName("40m"), AdifBandOfMegahertz(7.025));
+  EXPECT_EQ(AdifBandOfName("40M"), AdifBandOfName(" 40m "));
+  EXPECT_EQ(AdifBandOfName("70cm"), AdifBandOfMegahertz(433.0));  // the plan's row starts at 430
+  EXPECT_EQ(AdifBandOfName("160m"), AdifBandOfMegahertz(1.91));
+  EXPECT_NE(AdifBandOfName("20m"), AdifBandOfName("40m"));
+  // Outside the plan, ADIF's own bands still tell apart.
+  EXPECT_NE(AdifBandOfName("60m"), kAdifNoBand);
+  EXPECT_EQ(AdifBandOfName("60m"), AdifBandOfMegahertz(5.357));
+  EXPECT_NE(AdifBandOfName("60m"), AdifBandOfName("630m"));
+  EXPECT_EQ(AdifBandOfName("11m"), kAdifNoBand);
+  EXPECT_EQ(AdifBandOfMegahertz(27.0), kAdifNoBand);
+}
+
+// A log written as a real export would be: a header, CP932 and UTF-8 data, FT4 as MFSK/FT4, a
+// portable call, a contact without band, one with FREQ only.
+const std::string kLog =
+    "Test log\r\n<ADIF_VER:5>3.1.4<EOH>\r\n"
+    "<CALL:6>JA1ABC<BAND:3>40m<MODE:2>CW<CNTY:6>100104<EOR>\r\n"
+    "<call:8>JA2BBB/2<freq:6>14.025<mode:3>SSB<submode:3>USB<cnty:4>2001<eor>\r\n"
+    "<CALL:6>JA3CCC<BAND:3>20M<MODE:4>MFSK<SUBMODE:3>FT4<EOR>\r\n"
+    "<CALL:6>JA4DDD<MODE:2>FM<EOR>\r\n"
+    "<CALL:6>JA5EEE<BAND:2>2m<MODE:2>FM<STATE:" +
+    std::to_string(Utf8ToCp932("岡山").size()) + ">" + Utf8ToCp932("岡山") +
+    "<EOR>\r\n"
+    "<CALL:6>JA6FFF<BAND:3>15m<MODE:3>PSK<SUBMODE:5>PSK31<EOR>\r\n"
+    "<CALL:6>JA7GGG<BAND:3>17m<MODE:3>FT8";  // the last record, cut off without its <EOR>
+
+TEST(AdifIndex, HoldsEveryContactWithACallSign) {
+  const AdifLogIndex index = AdifLogIndex::Build(kLog + "<BAND:3>20m<EOR>", "CNTY");
+  EXPECT_EQ(index.ContactCount(), 7u);
+  EXPECT_EQ(index.CallCount(), 7u);
+}
+
+TEST(AdifIndex, AnswersTheListsConditions) {
+  const AdifLogIndex index = AdifLogIndex::Build(kLog, "CNTY");
+  const AdifLogIndex byState = AdifLogIndex::Build(kLog, "state");
+  struct Case {
+    const char* what;
+    CurrentSpotFields spot;
+    bool band, mode, code;
+    bool firstQso;
+    const AdifLogIndex* index = nullptr;
+  };
+  const std::vector<Case> cases = {
+      {"never worked", {"JA9ZZZ", "7,010.0", "CW", ""}, false, false, false, true},
+      {"worked, no conditions", {"JA1ABC", "14,025.0", "SSB", ""}, false, false, false, false},
+      {"letter case of the call", {"ja1abc", "7,010.0", "CW", ""}, false, false, false, false},
+      {"the spot's portable suffix", {"JA1ABC/P", "7,010.0", "CW", ""}, true, true, false, false},
+      {"the log's portable suffix", {"JA2BBB", "14,200.0", "SSB", ""}, true, true, false, false},
+      {"a longer call is another station", {"JA1ABCD", "7,010.0", "CW", ""}, false, false, false, true},
+      {"same band, same mode", {"JA1ABC", "7,025.0", "CW", ""}, true, true, false, false},
+      {"same band, other mode", {"JA1ABC", "7,025.0", "SSB", ""}, true, true, false, true},
+      {"other band, same mode", {"JA1ABC", "14,025.0", "CW", ""}, true, true, false, true},
+      {"other band, band not asked", {"JA1ABC", "14,025.0", "CW", ""}, false, true, false, false},
+      {"band from FREQ", {"JA2BBB", "14,074.0", "FT8", ""}, true, false, false, false},
+      {"band from FREQ, other band", {"JA2BBB", "21,074.0", "FT8", ""}, true, false, false, true},
+      {"USB is SSB", {"JA2BBB", "14,200.0", "USB", ""}, false, true, false, false},
+      {"FT4 by its submode", {"JA3CCC", "14,080.0", "FT4", ""}, true, true, false, false},
+      {"FT8 is not FT4", {"JA3CCC", "14,074.0", "FT8", ""}, true, true, false, true},
+      {"PSK31 is PSK", {"JA6FFF", "21,070.0", "PSK", ""}, true, true, false, false},
+      {"no band logged answers no band", {"JA4DDD", "145,000.0", "FM", ""}, true, false, false, true},
+      {"no band logged, band not asked", {"JA4DDD", "145,000.0", "FM", ""}, false, true, false, false},
+      {"the record without its end", {"JA7GGG", "18,100.0", "FT8", ""}, true, true, false, false},
+      {"same code", {"JA1ABC", "7,010.0", "CW", "100104"}, false, false, true, false},
+      {"other code", {"JA1ABC", "7,010.0", "CW", "100105"}, false, false, true, true},
+      {"a spot without a code", {"JA1ABC", "7,010.0", "CW", ""}, false, false, true, false},
+      {"code from a field the user names", {"JA5EEE", "145,000.0", "FM", "岡山"}, false, false, true, false, &byState},
+      {"that field, other code", {"JA5EEE", "145,000.0", "FM", "広島"}, false, false, true, true, &byState},
+  };
+  for (const Case& c : cases) {
+    ListLogbookSettings settings;
+    settings.use = true;
+    settings.band = c.band;
+    settings.mode = c.mode;
+    settings.code = c.code;
+    EXPECT_EQ((c.index ? *c.index : index).IsFirstQso({1, c.spot, settings}), c.firstQso) << c.what;
+  }
+}
+
+TEST(AdifIndex, TheListsSwitchesAndTheCodeSearch) {
+  const AdifLogIndex index = AdifLogIndex::Build(kLog, "CNTY");
+  ListLogbookSettings settings;
+  const CurrentSpotFields never{"JA9ZZZ", "7,010.0", "CW", "100104"};
+  EXPECT_FALSE(index.IsFirstQso({1, never, settings})) << "check off";
+  settings.use = true;
+  EXPECT_TRUE(index.IsFirstQso({3, never, settings}));
+  EXPECT_FALSE(index.IsFirstQso({4, never, settings})) << "no such list";
+  settings.modeFilters[static_cast<size_t>(ModeClass::Cw)] = false;
+  EXPECT_FALSE(index.IsFirstQso({1, never, settings})) << "CW not checked";
+  settings.modeFilters[static_cast<size_t>(ModeClass::Cw)] = true;
+  EXPECT_FALSE(index.IsFirstQso({1, {"", "7,010.0", "CW", ""}, settings})) << "no call sign";
+  EXPECT_FALSE(index.IsFirstQso({1, {"/P", "7,010.0", "CW", ""}, settings})) << "no call before the suffix";
+
+  // Any with CODE: the code is looked up, whoever was worked there.
+  settings.code = settings.any = true;
+  EXPECT_FALSE(index.IsFirstQso({1, never, settings}));
+  EXPECT_TRUE(index.IsFirstQso({1, {"JA1ABC", "7,010.0", "CW", "100199"}, settings}));
+  settings.band = true;
+  EXPECT_TRUE(index.IsFirstQso({1, {"JA9ZZZ", "14,010.0", "CW", "100104"}, settings}));
+  EXPECT_FALSE(index.IsFirstQso({1, {"JA9ZZZ", "14,010.0", "SSB", "2001"}, settings}));
+  EXPECT_FALSE(index.IsFirstQso({1, {"JA9ZZZ", "7,010.0", "CW", "岡山県-01"}, settings})) << "roadside codes";
+}
+
+}  // namespace
+}  // namespace tarnwick
