@@ -10,7 +10,8 @@
 //   rename alone would replace it, because replacing asks the folder, not the file.
 // - A writable target in a folder that takes no new file (the user may write the file but not the
 //   folder) is rewritten in place and flushed. That path is NOT atomic: a crash or a failing disk
-//   in the middle of it may leave a mix of the old and the new content.
+//   in the middle of it may leave a mix of the old and the new content. A folder that takes no new
+//   file because the disk is full is no such folder: that save fails and the old file stays.
 #include <filesystem>
 #include <string_view>
 

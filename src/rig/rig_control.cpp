@@ -41,6 +41,15 @@ QString Message(const char* what, const std::string& device) {
 SerialRigDriver::SerialRigDriver(QObject* parent) : QObject(parent) {
   // The radio is never read: what it sends is dropped as it comes, so nothing piles up.
   connect(&port_, &QSerialPort::readyRead, this, [this] { port_.readAll(); });
+  // A device that went away (a USB radio unplugged) is closed, so that opening it again once it is
+  // back (the settings applied) reaches the new device instead of the dead handle. Queued: the
+  // error comes from inside a write or a wait of the port itself.
+  connect(
+      &port_, &QSerialPort::errorOccurred, this,
+      [this](QSerialPort::SerialPortError error) {
+        if (error == QSerialPort::ResourceError) Close();
+      },
+      Qt::QueuedConnection);
 }
 
 SerialRigDriver::~SerialRigDriver() { Close(); }

@@ -65,7 +65,13 @@ bool ReplaceFileContent(const fs::path& target, std::string_view content) {
 
   std::string temporary = file->string() + ".XXXXXX";
   int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return exists && S_ISREG(old.st_mode) && RewriteInPlace(*file, content);
+  if (fd < 0) {
+    // Only a folder that refuses new files is worked around. When there is no room for a new file
+    // (ENOSPC, EDQUOT) there is seldom room for the new content either, and rewriting in place
+    // would then leave the file half new, half gone.
+    const bool folderRefuses = errno == EACCES || errno == EPERM;
+    return folderRefuses && exists && S_ISREG(old.st_mode) && RewriteInPlace(*file, content);
+  }
   // The new file keeps the old one's permissions (mkostemp creates 0600).
   bool ok = fchmod(fd, exists ? old.st_mode & 07777 : 0644) == 0;
   ok = ok && WriteAll(fd, content) && fsync(fd) == 0;

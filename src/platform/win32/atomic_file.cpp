@@ -63,7 +63,10 @@ bool ReplaceFileContent(const std::filesystem::path& target, std::string_view co
     if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
   }
   if (handle == INVALID_HANDLE_VALUE) {
-    return exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && RewriteInPlace(file, content);
+    // Only a folder that refuses new files is worked around: on a full disk, rewriting in place
+    // would leave the file half new, half gone.
+    const bool folderRefuses = GetLastError() == ERROR_ACCESS_DENIED;
+    return folderRefuses && exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && RewriteInPlace(file, content);
   }
   bool ok = WriteAll(handle, content) && FlushFileBuffers(handle);
   ok = CloseHandle(handle) && ok;
