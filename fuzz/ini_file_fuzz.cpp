@@ -29,11 +29,12 @@ bool PlainName(std::string_view name, bool isKey) {
 void CheckWriteReadsBack(const std::string& content, std::string section, std::string key, std::string value) {
   section = ThroughCp932(section);
   key = ThroughCp932(key);
-  for (char& c : value) {
+  if (!PlainName(section, false) || !PlainName(key, true)) return;
+  value = ThroughCp932(value);
+  std::string expected = value;
+  for (char& c : expected) {
     if (c == '\r' || c == '\n') c = ' ';
   }
-  value = ThroughCp932(value);
-  if (!PlainName(section, false) || !PlainName(key, true)) return;
 
   IniFile file(content);
   file.WriteText(section, key, value);
@@ -42,9 +43,9 @@ void CheckWriteReadsBack(const std::string& content, std::string section, std::s
   FUZZ_CHECK(reread.Serialize() == written);
   const std::optional<std::string> readBack = reread.Read(section, key, std::numeric_limits<size_t>::max());
   FUZZ_CHECK(readBack.has_value());
-  FUZZ_CHECK(*readBack == value);
+  FUZZ_CHECK(*readBack == expected);
 
-  if (const std::optional<int> number = ParseIniInt(value)) {
+  if (const std::optional<int> number = ParseIniInt(expected)) {
     FUZZ_CHECK(ParseIniInt(std::to_string(*number)) == number);
   }
 }
