@@ -5,7 +5,8 @@
 //  - A text reads back as written: a template or list without a backslash; a log line whose
 //    backslashes are the typed escapes "\r" and "\n" of the notification template and that holds
 //    no "$" (the reader parks the doubled escapes as "r$r$r" and "n$n$n"). The log line also
-//    survives the settings file itself (written, read, unquoted).
+//    survives the settings file itself (written, read, unquoted), taken in its CP932 form as
+//    the program holds it.
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -51,13 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)UnescapeLog(text);
   if (TypedEscapesOnly(text)) {
     FUZZ_CHECK(UnescapeLog(escapedLog.substr(1, escapedLog.size() - 2)) == text);
-    // Through the file: the reader trims and unquotes, and the text comes back as CP932 holds it.
+  }
+  // Through the file, with the log as the program holds it: in its CP932 form, since every page
+  // passes through CP932 once (a "¥" there has become the backslash that CP932 writes for it).
+  // The reader trims and unquotes.
+  const std::string logText = ThroughCp932(text);
+  if (TypedEscapesOnly(logText)) {
     IniFile file;
-    file.Write("Inet", "Log", escapedLog);
+    file.Write("Inet", "Log", EscapeLog(logText));
     const std::optional<std::string> stored =
         IniFile(file.Serialize()).Read("Inet", "Log", std::numeric_limits<size_t>::max());
     FUZZ_CHECK(stored.has_value());
-    FUZZ_CHECK(UnescapeLog(*stored) == ThroughCp932(text));
+    FUZZ_CHECK(UnescapeLog(*stored) == logText);
   }
   return 0;
 }
