@@ -4,11 +4,12 @@
 //    TAB, CR and LF, and the text ends in ASCII.
 //  - CutJisText keeps to its limit and leaves text of the same shape, a start of its input.
 //  - FoldJisLines keeps every line to its limit, each line of the same shape, and loses no byte.
-//  - EncodeHeaderWord gives 7-bit text without a dropped control, and its encoded word holds
-//    ISO-2022-JP of the same shape within the 4095-byte limit.
+//  - EncodeHeaderWord gives 7-bit text without a dropped control: 7-bit text as it stands, any
+//    other one encoded word of ISO-2022-JP of the same shape within the 4095-byte limit.
 // Input: two limits, then the text.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -88,14 +89,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FUZZ_CHECK(WithoutEscapesAndBreaks(folded) == WithoutEscapesAndBreaks(jis));
 
+  // A header text of 7-bit bytes is taken as it stands (even one that reads like an encoded word);
+  // any other becomes one encoded word.
+  std::string kept;
+  for (const char c : Utf8ToCp932(text)) {
+    if (static_cast<unsigned char>(c) >= 0x20 || MailControl(static_cast<unsigned char>(c))) kept += c;
+  }
+  const bool eightBit = std::any_of(kept.begin(), kept.end(), [](char c) { return (c & 0x80) != 0; });
   const std::string header = EncodeHeaderWord(text);
   for (const char c : header) {
     const auto byte = static_cast<unsigned char>(c);
     FUZZ_CHECK(byte < 0x80 && (byte >= 0x20 || MailControl(byte)));
   }
-  constexpr std::string_view kOpen = "=?iso-2022-jp?B?";
-  if (header.starts_with(kOpen)) {
-    FUZZ_CHECK(header.ends_with("?="));
+  if (!eightBit) {
+    FUZZ_CHECK(header == kept);
+  } else {
+    constexpr std::string_view kOpen = "=?iso-2022-jp?B?";
+    FUZZ_CHECK(header.starts_with(kOpen) && header.ends_with("?="));
     const std::string inner = Base64Decode(header.substr(kOpen.size(), header.size() - kOpen.size() - 2));
     FUZZ_CHECK(inner.size() <= kMaxConvertedTextBytes);
     FUZZ_CHECK(WellFormedJis(inner));
