@@ -1,7 +1,7 @@
 // The roadside-station table, a file of the logbook folder read as bytes, looked up by a spot's
 // location code (from a spot page).
 //  - Any table and any code give a record whose texts are valid UTF-8 and whose fields stay within
-//    their 255 characters; without a record the station text is the code itself.
+//    their 255 characters of the table; without a record the station text is the code itself.
 // Input: the code, then the table. The table is written to a file of a private folder, as the
 // lookup reads it from the logbook folder.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -70,8 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string* text : {&station.stationText, &station.hamlogCode, &station.fourth}) {
     FUZZ_CHECK(ValidUtf8(*text));
   }
-  FUZZ_CHECK(CharacterCount(station.hamlogCode) <= 255 && CharacterCount(station.fourth) <= 255);
-  FUZZ_CHECK(CharacterCount(station.stationText) <= std::max<size_t>(2 * 255 + 1, CharacterCount(code)));
+  // A field stops after 255 characters of CP932 as the table's lead bytes cut it; a lead byte with
+  // no trail byte after it reads back as two characters ("?" and the byte after it).
+  constexpr size_t kMostCharacters = 2 * 255;
+  FUZZ_CHECK(CharacterCount(station.hamlogCode) <= kMostCharacters);
+  FUZZ_CHECK(CharacterCount(station.fourth) <= kMostCharacters);
+  FUZZ_CHECK(CharacterCount(station.stationText) <= std::max(2 * kMostCharacters + 1, CharacterCount(code)));
   if (Trim(code).empty()) FUZZ_CHECK(station.stationText.empty() && station.hamlogCode.empty());
   FUZZ_CHECK(tables.Lookup(code, 2).stationText == Trim(code));
   return 0;

@@ -1,6 +1,6 @@
 // The settings as the program keeps them in its file: parse -> write -> parse is stable.
-// The settings loaded from any file, written back into it and loaded again are the same settings,
-// and a second write gives the same file byte for byte.
+// The settings loaded from any file, written back into it and loaded again are the same settings
+// (a value's CR taken as the blank it is written as), and a second write gives the same file.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,24 +23,36 @@ class PrefixProtection : public platform::SecretProtection {
   }
 };
 
+// The settings loaded from `content`, written back into it: the file as saved.
+std::string Saved(const std::string& content, Settings& loaded, PrefixProtection& protection) {
+  LoadSettings(IniFile(content), loaded, protection);
+  IniFile file(content);
+  WriteSettings(loaded, file, protection);
+  return file.Serialize();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string content(reinterpret_cast<const char*>(data), size);
   PrefixProtection protection;
+  std::string content(reinterpret_cast<const char*>(data), size);
+
+  // Whatever the file held, the saved file is a fixed point: loaded and saved again, it gives the
+  // same settings and the same bytes.
+  Settings first;
+  const std::string saved = Saved(content, first, protection);
+  Settings second;
+  FUZZ_CHECK(Saved(saved, second, protection) == saved);
+
+  // A CR that ends no line stands inside a value, and a value's CR is written as a blank: with
+  // those CRs as blanks, the settings read from the file are the settings read back after a save.
+  for (size_t i = 0; i < content.size(); ++i) {
+    if (content[i] == '\r' && (i + 1 == content.size() || content[i + 1] != '\n')) content[i] = ' ';
+  }
   Settings loaded;
-  LoadSettings(IniFile(content), loaded, protection);
-
-  IniFile firstWrite(content);
-  WriteSettings(loaded, firstWrite, protection);
-  const std::string firstText = firstWrite.Serialize();
-
-  Settings reloaded;
-  LoadSettings(IniFile(firstText), reloaded, protection);
-  FUZZ_CHECK(!ChangedGroups(loaded, reloaded).Any());
-
-  IniFile secondWrite(firstText);
-  WriteSettings(reloaded, secondWrite, protection);
-  FUZZ_CHECK(secondWrite.Serialize() == firstText);
+  const std::string written = Saved(content, loaded, protection);
+  Settings again;
+  LoadSettings(IniFile(written), again, protection);
+  FUZZ_CHECK(!ChangedGroups(loaded, again).Any());
   return 0;
 }
