@@ -3,6 +3,7 @@
 # for what is missing, and refreshes the package lists only when something is.
 #   tools/install-deps.sh          build and run
 #   tools/install-deps.sh --test   also the local peers the tests talk to
+#   tools/install-deps.sh --fuzz   also clang with its libFuzzer runtime (./fuzz.sh)
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,10 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(python3-aiosmtpd socat xvfb xauth telnet libhamlib-utils)
+fi
+if [[ "${1:-}" == "--fuzz" ]]; then
+  # libFuzzer and the sanitizer runtimes of Debian's clang come in libclang-rt-dev.
+  packages+=(clang libclang-rt-dev)
 fi
 
 missing=()

@@ -62,8 +62,10 @@ std::optional<int> ParseIniInt(std::string_view text) {
     if (pattern == INT32_MIN) return std::nullopt;
     return -pattern;
   }
+  // Checked before the sign is applied: "-9223372036854775808" would overflow the negation.
+  if (value > 0x80000000ull) return std::nullopt;
   int64_t signedValue = negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
-  if (value > 0x80000000ull || signedValue < INT32_MIN || signedValue > INT32_MAX) return std::nullopt;
+  if (signedValue < INT32_MIN || signedValue > INT32_MAX) return std::nullopt;
   return static_cast<int>(signedValue);
 }
 

@@ -136,10 +136,11 @@ void AddWindowRows(std::vector<SettingsRow>& rows) {
 
 void AddInetRows(std::vector<SettingsRow>& rows) {
   // The interval always starts from "Off" when the file lacks it, and any stored value but 2..5
-  // minutes is written as "Off".
+  // minutes is "Off": read as 0 too, so that a save and a reload do not count as a change.
   rows.push_back(Row("Inet", "TimeSel", G::Patrol, Path(&Settings::timeSel)));
   rows.back().load = [](const SettingsRow& row, const IniFile& file, Settings& s, platform::SecretProtection&) {
-    s.timeSel = file.ReadInt(row.section, row.key, 0);
+    const int minutes = file.ReadInt(row.section, row.key, 0);
+    s.timeSel = minutes >= 2 && minutes <= 5 ? minutes : 0;
   };
   rows.back().save = [](const SettingsRow& row, const Settings& s, IniFile& file, platform::SecretProtection&) {
     file.WriteInt(row.section, row.key, s.timeSel >= 2 && s.timeSel <= 5 ? s.timeSel : 0);

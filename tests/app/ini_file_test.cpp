@@ -66,7 +66,8 @@ TEST(IniFile, ReadsValuesByTheProfileRules) {
 TEST(IniFile, NumbersAndFlags) {
   IniFile ini(
       "[Window]\r\nColor_1=0x0000FF\r\nColor_2=0xFF000005\r\nLeft=-73\r\nTop=12abc\r\nWidth=99999999999\r\n"
-      "Height= 0x\r\nBig=2147483647\r\nSmall=-2147483648\r\nConfig=2\r\nOff=0\r\nWord=yes\r\n");
+      "Height= 0x\r\nBig=2147483647\r\nSmall=-2147483648\r\nConfig=2\r\nOff=0\r\nWord=yes\r\n"
+      "Beyond64=-9223372036854775808\r\nAll64=-18446744073709551615\r\n");
   EXPECT_EQ(ini.ReadInt("Window", "Color_1", 7), 255);
   EXPECT_EQ(ini.ReadInt("Window", "Color_2", 7), -16777211);
   EXPECT_EQ(ini.ReadInt("Window", "Left", 7), -73);
@@ -75,6 +76,9 @@ TEST(IniFile, NumbersAndFlags) {
   EXPECT_EQ(ini.ReadInt("Window", "Height", 7), 7);
   EXPECT_EQ(ini.ReadInt("Window", "Big", 7), 2147483647);
   EXPECT_EQ(ini.ReadInt("Window", "Small", 7), -2147483648);
+  // Beyond 64 bits: 2^63 was negated before its range was checked (fuzz/ini_file_fuzz, UBSan).
+  EXPECT_EQ(ini.ReadInt("Window", "Beyond64", 7), 7);
+  EXPECT_EQ(ini.ReadInt("Window", "All64", 7), 7);
   EXPECT_TRUE(ini.ReadBool("Window", "Config", false));
   EXPECT_FALSE(ini.ReadBool("Window", "Off", true));
   EXPECT_TRUE(ini.ReadBool("Window", "Word", true));

@@ -107,6 +107,16 @@ TEST_F(SettingsFile, TheAdifAndRigctldKeysAreOptional) {
   EXPECT_EQ(RigSettingsOf(adif).port, 14532);
 }
 
+// An interval other than 2..5 minutes is "Off" as read, as it is written (found by
+// fuzz/settings_file_fuzz: TimeSel=1 read as 1 came back as 0 after a save).
+TEST_F(SettingsFile, AnIntervalOutsideTwoToFiveMinutesReadsAsOff) {
+  for (const char* stored : {"1", "6", "-3", "0x2"}) {
+    const Settings s = LoadText(std::string("[Inet]\r\nTimeSel=") + stored + "\r\n");
+    EXPECT_EQ(s.timeSel, std::string_view(stored) == "0x2" ? 2 : 0) << stored;
+    EXPECT_FALSE(ChangedGroups(s, RoundTrip(s)).Any()) << stored;
+  }
+}
+
 TEST_F(SettingsFile, AnUnknownKeyNameKeepsTheRunningKey) {
   Settings s;
   s.keyIndex = 3;

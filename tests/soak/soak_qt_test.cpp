@@ -136,7 +136,12 @@ TEST(Soak, StaysResponsiveKeepsItsLinesAndItsMemoryUnderLoad) {
   EXPECT_EQ(window->ListText(1), listBefore);
   ASSERT_GT(loggedLines, 0);
   EXPECT_EQ(window.app->Log().Lines().size(), std::min<size_t>(200, static_cast<size_t>(loggedLines)));
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer holds freed memory back in its quarantine (up to 256 MB), so the resident
+  // size grows with every page; leaks are its own report there.
+#else
   EXPECT_LE(endMegabytes, warmMegabytes * 1.10) << "warm " << warmMegabytes << " MB, end " << endMegabytes << " MB";
+#endif
   RecordProperty("cycles", cycles);
   RecordProperty("resident_MB_warm", std::to_string(warmMegabytes));
   RecordProperty("resident_MB_end", std::to_string(endMegabytes));
