@@ -7,6 +7,7 @@
 #   ./fuzz.sh --ci                   each target a few seconds on its checked-in corpus (the seeds and
 #                                    every input that ever failed), so a finding never returns
 #   ./fuzz.sh --totals               the running totals
+#   ./fuzz.sh --soak [MINUTES]       the soak test of the program (tests/soak/) for MINUTES (10)
 # A run grows its corpus in build-fuzz/corpus/TARGET; fuzz/corpus/TARGET is only read. Findings
 # (crash-*, leak-*, timeout-*, oom-*) land in build-fuzz/findings/TARGET/: each becomes a fixture of
 # the matching test and a file of fuzz/corpus/TARGET. Runs are niced: the machine is shared.
@@ -21,8 +22,15 @@ seconds=60
 case "${1:-}" in
   --ci) mode=ci; shift ;;
   --totals) mode=totals; shift ;;
-  --soak) echo "fuzz.sh: --soak is not there yet" >&2; exit 2 ;;
-  --help | -h) sed -n '2,13p' "$0"; exit 0 ;;
+  --soak)
+    # The soak test of the program (tests/soak/) for MINUTES (default 10), in the normal build.
+    minutes=${2:-10}
+    [[ $minutes =~ ^[0-9]+$ && $minutes -gt 0 ]] || { echo "fuzz.sh: --soak MINUTES" >&2; exit 2; }
+    tools/install-deps.sh --test
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNWICK_BUILD_TESTS=ON >/dev/null
+    cmake --build build --target soak_soak_qt_test tarnwick
+    exec env QT_QPA_PLATFORM=offscreen TARNWICK_SOAK_SECONDS=$((minutes * 60)) build/tests/soak_soak_qt_test ;;
+  --help | -h) sed -n '2,14p' "$0"; exit 0 ;;
   '' | *[!0-9]*) ;;
   *) seconds=$1; shift ;;
 esac

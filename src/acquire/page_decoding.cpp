@@ -70,7 +70,12 @@ std::optional<std::string> Cp932Text(std::string_view bytes) {
 
 }  // namespace
 
-std::string DecodeFeedLine(std::string_view bytes) {
+std::string DecodeFeedLine(std::string_view raw) {
+  // One line stays one line: a CR or LF inside it (no trail byte of CP932 is one) would become a
+  // line break of the page rules and split a logged line in two.
+  std::string line(raw);
+  std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  const std::string_view bytes = line;
   if (IsValidUtf8(bytes)) return DecodePageBody(bytes);
   if (std::optional<std::string> text = Cp932Text(bytes)) return DecodePageBody(*text);
   std::string latin1;

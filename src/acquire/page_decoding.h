@@ -20,7 +20,7 @@ std::string DecodePageBody(std::string_view body);
 
 // One line of a live spot feed as text: decoded as UTF-8 when it is valid UTF-8, else as CP932
 // when it is valid CP932, else as Latin-1 (which reads any bytes), then treated as a page body
-// (controls left out, passed through CP932 once).
+// (controls left out, passed through CP932 once). A CR or LF inside it becomes a blank.
 std::string DecodeFeedLine(std::string_view bytes);
 
 }  // namespace tarnwick

@@ -180,6 +180,8 @@ TEST(ClusterLine, FeedLinesAreDecodedByWhatTheyAre) {
   EXPECT_EQ(DecodeFeedLine("DL1ABC M\xFCller"), "DL1ABC M?ller");  // "ü" is not in CP932
   EXPECT_EQ(DecodeFeedLine("a\x1B[2Jb\x07"), "a[2Jb");
   EXPECT_EQ(DecodeFeedLine("\xEF\xBF\xBD ok"), "? ok");
+  // Found by fuzzing: a lone CR inside a line became a line break inside the logged line.
+  EXPECT_EQ(DecodeFeedLine("DX de W3LPL: 14025.0 JA1ABC a\rb\nc 1234Z"), "DX de W3LPL: 14025.0 JA1ABC a b c 1234Z");
 }
 
 }  // namespace
