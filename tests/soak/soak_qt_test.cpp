@@ -51,10 +51,13 @@ class Peer {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start();
   }
-  // Stopped by closing its standard input; what it printed last comes back.
+  // Stopped by closing its standard input; what it printed last comes back. The wait runs the
+  // event loop: the peer may be waiting for the program, which must go on serving it meanwhile.
   QString Stop() {
     process_.closeWriteChannel();
-    if (!process_.waitForFinished(15000)) process_.kill();
+    if (!WaitUntil([this] { return process_.state() == QProcess::NotRunning; }, std::chrono::seconds(20))) {
+      process_.kill();
+    }
     process_.waitForFinished(5000);
     return QString::fromUtf8(process_.readAllStandardOutput()).trimmed();
   }
