@@ -75,10 +75,10 @@ void ReadAdifRecords(std::string_view file, const std::function<void(std::span<c
     if (close == std::string_view::npos) break;
     // A "<" of header text before a real tag: the tag is the last "<" before the ">".
     open = file.rfind('<', close);
-    const std::string_view spec = file.substr(open + 1, close - open - 1);
-    const size_t colon = spec.find(':');
+    const std::string_view tagText = file.substr(open + 1, close - open - 1);
+    const size_t colon = tagText.find(':');
     if (colon == std::string_view::npos) {
-      const std::string_view tag = Trim(spec);
+      const std::string_view tag = Trim(tagText);
       if (EqualsIgnoreAsciiCase(tag, "EOR")) {
         if (!fields.empty()) onRecord(fields);
         fields.clear();
@@ -89,7 +89,7 @@ void ReadAdifRecords(std::string_view file, const std::function<void(std::span<c
       continue;
     }
     // LENGTH, then an optional ":TYPE" that the reader does not need.
-    const std::string_view lengthText = spec.substr(colon + 1, spec.find(':', colon + 1) - colon - 1);
+    const std::string_view lengthText = tagText.substr(colon + 1, tagText.find(':', colon + 1) - colon - 1);
     size_t length = 0;
     bool digits = !lengthText.empty();
     for (const char c : lengthText) {
@@ -102,7 +102,7 @@ void ReadAdifRecords(std::string_view file, const std::function<void(std::span<c
     pos = close + 1;
     if (!digits) continue;  // not a field: text that happens to hold "<" and ">"
     length = std::min(length, file.size() - pos);
-    fields.push_back({spec.substr(0, colon), file.substr(pos, length)});
+    fields.push_back({tagText.substr(0, colon), file.substr(pos, length)});
     pos += length;
   }
   if (!fields.empty()) onRecord(fields);  // the last record without its <EOR>
