@@ -1,5 +1,6 @@
 #include "app/ini_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -74,17 +75,36 @@ IniFile::IniFile(std::string_view content) {
   size_t pos = 0;
   while (pos < content.size()) {
     size_t newline = content.find('\n', pos);
-    Line line;
     size_t endOfText = newline == std::string_view::npos ? content.size() : newline;
     size_t next = newline == std::string_view::npos ? content.size() : newline + 1;
     if (endOfText > pos && content[endOfText - 1] == '\r' && newline != std::string_view::npos) {
       --endOfText;
     }
-    line.bytes.assign(content.substr(pos, endOfText - pos));
-    line.end.assign(content.substr(endOfText, next - endOfText));
-    line.text = Cp932ToUtf8(line.bytes);
-    lines_.push_back(std::move(line));
+    std::string bytes(content.substr(pos, endOfText - pos));
+    std::string text = Cp932ToUtf8(bytes);
+    lines_.push_back(MakeLine(std::move(bytes), std::move(text),
+                              std::string(content.substr(endOfText, next - endOfText)), false));
     pos = next;
+  }
+  IndexSections();
+}
+
+IniFile::Line IniFile::MakeLine(std::string bytes, std::string text, std::string end, bool changed) {
+  Line line{std::move(bytes), std::move(text), std::move(end), changed, LineKind::kOther, {}};
+  if (auto section = SectionNameOf(line.text)) {
+    line.kind = LineKind::kSection;
+    line.name = AsciiLower(*section);
+  } else if (auto key = KeyNameOf(line.text)) {
+    line.kind = LineKind::kKey;
+    line.name = AsciiLower(*key);
+  }
+  return line;
+}
+
+void IniFile::IndexSections() {
+  sectionLines_.clear();
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].kind == LineKind::kSection) sectionLines_.push_back(i);
   }
 }
 
@@ -100,24 +120,21 @@ IniFile IniFile::Load(const std::filesystem::path& path) {
 }
 
 std::optional<size_t> IniFile::FindSection(std::string_view section) const {
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    auto name = SectionNameOf(lines_[i].text);
-    if (name && EqualsIgnoreAsciiCase(*name, section)) return i;
+  for (size_t i : sectionLines_) {
+    if (EqualsIgnoreAsciiCase(lines_[i].name, section)) return i;
   }
   return std::nullopt;
 }
 
 size_t IniFile::SectionEnd(size_t sectionLine) const {
-  size_t i = sectionLine + 1;
-  while (i < lines_.size() && !SectionNameOf(lines_[i].text)) ++i;
-  return i;
+  auto next = std::upper_bound(sectionLines_.begin(), sectionLines_.end(), sectionLine);
+  return next == sectionLines_.end() ? lines_.size() : *next;
 }
 
 std::optional<size_t> IniFile::FindKey(size_t sectionLine, std::string_view key) const {
   size_t end = SectionEnd(sectionLine);
   for (size_t i = sectionLine + 1; i < end; ++i) {
-    auto name = KeyNameOf(lines_[i].text);
-    if (name && EqualsIgnoreAsciiCase(*name, key)) return i;
+    if (lines_[i].kind == LineKind::kKey && EqualsIgnoreAsciiCase(lines_[i].name, key)) return i;
   }
   return std::nullopt;
 }
@@ -151,20 +168,24 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
   std::string text(key);
   text += '=';
   for (char c : value) text.push_back(c == '\r' || c == '\n' ? ' ' : c);
-  Line entry{Utf8ToCp932(text), text, "\r\n", true};
+  Line entry = MakeLine(Utf8ToCp932(text), text, "\r\n", true);
+  // A key that reads as a section header would move the sections' bounds.
+  const bool headerLike = entry.kind == LineKind::kSection;
 
   auto sectionLine = FindSection(section);
   if (!sectionLine) {
     if (!lines_.empty() && lines_.back().end.empty()) lines_.back().end = "\r\n";
     std::string header(1, '[');
     header.append(section).push_back(']');
-    lines_.push_back(Line{Utf8ToCp932(header), header, "\r\n", true});
+    lines_.push_back(MakeLine(Utf8ToCp932(header), header, "\r\n", true));
     lines_.push_back(std::move(entry));
+    IndexSections();
     return;
   }
   if (auto keyLine = FindKey(*sectionLine, key)) {
     entry.end = lines_[*keyLine].end;
     lines_[*keyLine] = std::move(entry);
+    if (headerLike) IndexSections();
     return;
   }
   // After the last non-blank line of the section, so blank separator lines stay below it.
@@ -172,6 +193,13 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
   while (insertAt > *sectionLine + 1 && Trim(lines_[insertAt - 1].text).empty()) --insertAt;
   if (insertAt == lines_.size() && lines_.back().end.empty()) lines_.back().end = "\r\n";
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(entry));
+  if (headerLike) {
+    IndexSections();
+  } else {
+    for (size_t& line : sectionLines_) {
+      if (line >= insertAt) ++line;
+    }
+  }
 }
 
 void IniFile::WriteInt(std::string_view section, std::string_view key, int value) {

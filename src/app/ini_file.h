@@ -75,18 +75,26 @@ class IniFile {
   void Save(const std::filesystem::path& path) const;
 
  private:
+  enum class LineKind { kOther, kSection, kKey };
   struct Line {
     std::string bytes;  // as read (CP932), without the line end
     std::string text;   // decoded
     std::string end;    // "\r\n", "\n" or "" for a last line without a line end
     bool changed = false;
+    // What the line is and its section or key name in ASCII lower case, found once: every
+    // read and write of the ~300 settings would otherwise parse the whole file again.
+    LineKind kind = LineKind::kOther;
+    std::string name;
   };
+  static Line MakeLine(std::string bytes, std::string text, std::string end, bool changed);
+  void IndexSections();
   std::optional<size_t> FindSection(std::string_view section) const;
-  // Index of the key's line within the section starting at line `sectionLine` (npos = file top).
-  std::optional<size_t> FindKey(size_t firstLine, std::string_view key) const;
-  size_t SectionEnd(size_t firstLine) const;
+  // Index of the key's line within the section starting at line `sectionLine`.
+  std::optional<size_t> FindKey(size_t sectionLine, std::string_view key) const;
+  size_t SectionEnd(size_t sectionLine) const;
 
   std::vector<Line> lines_;
+  std::vector<size_t> sectionLines_;  // indexes of the section header lines, ascending
   bool exists_ = false;
   size_t fileLength_ = 0;
 };

@@ -106,15 +106,23 @@ TEST(IniFile, WritesReplaceInPlaceAppendToSectionOrAddSection) {
   ini.Write("Inet", "Url1", "https://example.org/?a=b");
   ini.WriteBool("Alert", "Alert", false);
   ini.WriteQuoted("Mail", "Subj", " TARNWICK V3");
+  // Lines added above a section move it: later writes and reads still find each key once.
+  ini.Write("Inet", "Url2", "u2");
+  ini.Write("Alert", "Sound", "s");
+  ini.Write("Inet", "Url1", "u1");
+  EXPECT_EQ(ini.Read("Alert", "Alert"), "0");
+  EXPECT_EQ(ini.Read("Inet", "Url2"), "u2");
   EXPECT_EQ(ini.Serialize(),
             "; comment kept\r\n"
             "[Inet]\r\n"
             "timesel=4\r\n"
             "Unknown=\x95\x5C\r\n"
-            "Url1=https://example.org/?a=b\r\n"
+            "Url1=u1\r\n"
+            "Url2=u2\r\n"
             "\r\n"
             "[Alert]\n"
             "Alert=0\r\n"
+            "Sound=s\r\n"
             "[Mail]\r\n"
             "Subj=\" TARNWICK V3\"\r\n");
 }
