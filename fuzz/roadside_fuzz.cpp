@@ -23,8 +23,10 @@ namespace {
 
 using namespace tarnwick;
 
-// The folder lives as long as the process; the table file and the folder go at its exit.
-char folderPath[] = "/tmp/tarnwick-roadside-fuzz-XXXXXX";
+// The folder lives as long as the process; the table file and the folder go at its exit. In
+// memory where the machine has /dev/shm: on a disk file system every truncation of the table
+// waits for a write-back, which made that most of the time of a run.
+char folderPath[] = "/dev/shm/tarnwick-roadside-XXXXXX";
 char tablePath[sizeof folderPath + 16];
 
 void RemoveFolder() {
@@ -34,7 +36,10 @@ void RemoveFolder() {
 
 const std::string& Folder() {
   static const std::string folder = [] {
-    if (mkdtemp(folderPath) == nullptr) std::abort();
+    if (mkdtemp(folderPath) == nullptr) {
+      std::snprintf(folderPath, sizeof folderPath, "/tmp/tarnwick-road-XXXXXX");
+      if (mkdtemp(folderPath) == nullptr) std::abort();
+    }
     std::snprintf(tablePath, sizeof tablePath, "%s/michinoeki.txt", folderPath);
     std::atexit(RemoveFolder);
     return std::string(folderPath) + "/";
