@@ -6,6 +6,9 @@
 //  - FoldJisLines keeps every line to its limit, each line of the same shape, and loses no byte.
 //  - EncodeHeaderWord gives 7-bit text without a dropped control: 7-bit text as it stands, any
 //    other one encoded word of ISO-2022-JP of the same shape within the 4095-byte limit.
+//  - EncodeHeaderWords gives words within their limit, each encoded one of the same shape.
+//  - FoldHeaderField only puts CR LF before blanks, keeps lines to the limit where a blank
+//    allows, and leaves no line of blanks only.
 // Input: two limits, then the text.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -23,7 +26,9 @@ namespace {
 
 using namespace tarnwick;
 
-bool MailControl(unsigned char byte) { return byte == '\t' || byte == '\r' || byte == '\n'; }
+bool MailControl(unsigned char byte) {
+  return byte == '\t' || byte == '\r' || byte == '\n';
+}
 
 // The shape every converted text must have.
 bool WellFormedJis(std::string_view text) {
@@ -109,6 +114,48 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string inner = Base64Decode(header.substr(kOpen.size(), header.size() - kOpen.size() - 2));
     FUZZ_CHECK(inner.size() <= kMaxConvertedTextBytes);
     FUZZ_CHECK(WellFormedJis(inner));
+  }
+
+  const size_t wordLimit = std::max<size_t>(lineLimit, 30);
+  const std::string words = EncodeHeaderWords(text, wordLimit);
+  for (size_t start = 0; start < words.size();) {
+    size_t end = words.find_first_of(" \t", start);
+    if (end == std::string::npos) end = words.size();
+    const std::string_view word = std::string_view(words).substr(start, end - start);
+    for (const char c : word) FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80);
+    FUZZ_CHECK(word.size() <= wordLimit);
+    if (eightBit) {
+      constexpr std::string_view kOpen = "=?iso-2022-jp?B?";
+      FUZZ_CHECK(word.starts_with(kOpen) && word.ends_with("?="));
+      FUZZ_CHECK(WellFormedJis(Base64Decode(word.substr(kOpen.size(), word.size() - kOpen.size() - 2))));
+    }
+    start = end + 1;
+  }
+
+  std::string field = "Subject: " + text;
+  for (char& c : field) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  const std::string foldedField = FoldHeaderField(field, lineLimit);
+  FUZZ_CHECK(ReplaceAll(foldedField, "\r\n", "") == field);
+  size_t from = 0;
+  for (bool first = true;; first = false) {
+    size_t end = foldedField.find("\r\n", from);
+    const bool last = end == std::string::npos;
+    if (last) end = foldedField.size();
+    const std::string_view line = std::string_view(foldedField).substr(from, end - from);
+    const size_t textStart = line.find_first_not_of(" \t", first ? std::string_view("Subject:").size() : 0);
+    if (!first) FUZZ_CHECK(line.starts_with(" ") || line.starts_with("\t"));
+    if (!last) FUZZ_CHECK(textStart != std::string_view::npos);
+    // Longer than the limit (blanks at the end aside) only where no blank within it could take
+    // the break.
+    const size_t lineTextEnd = line.find_last_not_of(" \t");
+    if (lineTextEnd != std::string_view::npos && lineTextEnd + 1 > lineLimit) {
+      const size_t blank = line.find_last_of(" \t", lineLimit);
+      FUZZ_CHECK(blank == std::string_view::npos || textStart == std::string_view::npos || blank < textStart);
+    }
+    if (last) break;
+    from = end + 2;
   }
   return 0;
 }

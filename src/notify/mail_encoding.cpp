@@ -219,17 +219,93 @@ std::string ConvertToJis(std::string_view cp932) {
   return jis.Finish();
 }
 
-std::string EncodeHeaderWord(std::string_view utf8) {
+namespace {
+
+// A header text's CP932 bytes without the control bytes ConvertToJis drops; whether one of them
+// has its high bit set.
+std::string HeaderBytes(std::string_view utf8, bool& eightBit) {
   std::string cp932;
-  bool eightBit = false;
+  eightBit = false;
   for (char c : Utf8ToCp932(utf8)) {
     const auto byte = static_cast<unsigned char>(c);
     if (IsDroppedControl(byte)) continue;
     eightBit = eightBit || (byte & 0x80) != 0;
     cp932 += c;
   }
+  return cp932;
+}
+
+constexpr std::string_view kWordOpen = "=?iso-2022-jp?B?";
+constexpr std::string_view kWordClose = "?=";
+
+std::string EncodedWord(std::string_view jis) {
+  return std::string(kWordOpen) + Base64Encode(jis) + std::string(kWordClose);
+}
+
+}  // namespace
+
+std::string EncodeHeaderWord(std::string_view utf8) {
+  bool eightBit = false;
+  std::string cp932 = HeaderBytes(utf8, eightBit);
   if (!eightBit) return cp932;
-  return "=?iso-2022-jp?B?" + Base64Encode(CutJisText(ConvertToJis(cp932))) + "?=";
+  return EncodedWord(CutJisText(ConvertToJis(cp932)));
+}
+
+std::string EncodeHeaderWords(std::string_view utf8, size_t maxWordChars) {
+  bool eightBit = false;
+  std::string cp932 = HeaderBytes(utf8, eightBit);
+  for (char& c : cp932) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  size_t longestRun = 0;
+  size_t run = 0;
+  for (char c : cp932) {
+    run = c == ' ' || c == '\t' ? 0 : run + 1;
+    longestRun = std::max(longestRun, run);
+  }
+  if (!eightBit && longestRun <= maxWordChars) return cp932;
+
+  // Base64 writes 4 characters for each 3 bytes; the smallest piece FoldJisLines can make holds
+  // one two-byte character between its escapes (8 bytes), so 30 characters is the least width.
+  const size_t base64Room = std::max<size_t>(maxWordChars, 30) - kWordOpen.size() - kWordClose.size();
+  const std::string pieces = FoldJisLines(CutJisText(ConvertToJis(cp932)), base64Room / 4 * 3);
+  std::string words;
+  for (size_t start = 0; start < pieces.size();) {
+    size_t end = pieces.find("\r\n", start);
+    if (end == std::string::npos) end = pieces.size();
+    if (!words.empty()) words += ' ';
+    words += EncodedWord(std::string_view(pieces).substr(start, end - start));
+    start = end + 2;
+  }
+  return words;
+}
+
+std::string FoldHeaderField(std::string_view field, size_t maxLineBytes) {
+  std::string out;
+  // Blanks at the end stay on the last line: a line of blanks only would end the header.
+  const size_t textEnd = field.find_last_not_of(" \t");
+  const std::string_view endBlanks = field.substr(textEnd == std::string_view::npos ? 0 : textEnd + 1);
+  field.remove_suffix(endBlanks.size());
+  const size_t colon = field.find(':');
+  // Where the text of the first line begins: a break needs something but blanks before it.
+  size_t textStart = colon == std::string_view::npos ? 0 : colon + 1;
+  while (field.size() > maxLineBytes) {
+    size_t firstText = field.find_first_not_of(" \t", textStart);
+    if (firstText == std::string_view::npos) break;
+    // The last blank that keeps the line within the limit, else the first one after the run.
+    size_t blank = field.find_last_of(" \t", maxLineBytes);
+    if (blank == std::string_view::npos || blank <= firstText) {
+      blank = field.find_first_of(" \t", std::max(firstText + 1, maxLineBytes + 1));
+      if (blank == std::string_view::npos) break;
+    }
+    out.append(field.substr(0, blank));
+    out += "\r\n";
+    field.remove_prefix(blank);
+    textStart = 0;
+  }
+  out.append(field);
+  out.append(endBlanks);
+  return out;
 }
 
 std::string CutJisText(std::string_view jis, size_t maxBytes) {

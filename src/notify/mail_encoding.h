@@ -45,6 +45,20 @@ std::string ConvertToJis(std::string_view cp932);
 // long the text is.
 std::string EncodeHeaderWord(std::string_view utf8);
 
+// The same text as encoded words of at most `maxWordChars` characters (30 or more; RFC 2047
+// allows 75) joined by blanks, for a header whose one word would make its line longer than a
+// server takes. Each word holds ISO-2022-JP that starts and ends in ASCII, so a reader decodes
+// each on its own and joins them without the blanks. A 7-bit text is returned as
+// EncodeHeaderWord returns it unless it has a run without blanks longer than `maxWordChars`,
+// which no folding could break: that one is encoded too. CR and LF count as blanks.
+std::string EncodeHeaderWords(std::string_view utf8, size_t maxWordChars);
+
+// A header field "Name: value" folded (RFC 5322 2.2.3): a CR LF put before blanks so that its
+// lines are at most `maxLineBytes` long where a blank allows; a run without blanks longer than
+// that stays whole on its line; blanks at the end stay on the last line. No break falls in
+// "Name:" or right after it, and no line is left holding only blanks. `field` holds no CR or LF. Unfolded (CR LF removed) it gives `field` back.
+std::string FoldHeaderField(std::string_view field, size_t maxLineBytes);
+
 // The 4095-byte rule of converted texts. `jis` (ISO-2022-JP as ConvertToJis writes it) is
 // returned whole when it fits in `maxBytes`; otherwise cut after the last whole character that
 // still leaves room for the ESC ( B that returns to ASCII, and ended with that ESC ( B when the

@@ -11,6 +11,9 @@ namespace tarnwick {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
+// RFC 2047's longest line holding encoded words; each word fits on the first line after the
+// field's name.
+constexpr size_t kFoldedLineBytes = 76;
 // "　" U+3000, the blank a Japanese input method types.
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
 
@@ -184,22 +187,41 @@ OutgoingMail BuildAlertMail(const MailSettings& settings, std::string_view mailB
     (IsPlainMailAddress(recipient) ? mail.recipients : mail.refusedRecipients).push_back(std::move(recipient));
   }
 
-  const std::string subject =
-      EncodeHeaderWord(HeaderText(AlertSubject(settings.subject, newLineCount, subjectAddition)));
-  const std::string name = EncodeHeaderWord(Trim(HeaderText(settings.fromName)));
+  const std::string subjectText = HeaderText(AlertSubject(settings.subject, newLineCount, subjectAddition));
+  const std::string nameText(Trim(HeaderText(settings.fromName)));
   const std::string address = EncodeHeaderWord(mail.envelopeFrom);
   std::string to;
   for (const std::string& recipient : mail.recipients) {
     if (!to.empty()) to += ", ";
     to += EncodeHeaderWord(recipient);
   }
+  auto fromField = [&](const std::string& name) {
+    return "From: " + (name.empty() ? address : DisplayName(name) + " <" + address + ">");
+  };
+
+  // A header line is sent as one encoded word however long, as mail readers have always been
+  // given it; only a line a server would refuse (over 998 bytes, and the mail lost with it) is
+  // written as short words on folded lines.
+  std::string from = fromField(EncodeHeaderWord(nameText));
+  if (from.size() > kMaxMailLineBytes) {
+    from = FoldHeaderField(fromField(EncodeHeaderWords(nameText, kFoldedLineBytes - std::string_view("From: ").size())),
+                           kFoldedLineBytes);
+  }
+  std::string subject = "Subject: " + EncodeHeaderWord(subjectText);
+  if (subject.size() > kMaxMailLineBytes) {
+    subject = FoldHeaderField(
+        "Subject: " + EncodeHeaderWords(subjectText, kFoldedLineBytes - std::string_view("Subject: ").size()),
+        kFoldedLineBytes);
+  }
+  std::string toField = "To: " + to;
+  if (toField.size() > kMaxMailLineBytes) toField = FoldHeaderField(toField, kFoldedLineBytes);
 
   std::string& m = mail.message;
-  m += "From: " + (name.empty() ? address : DisplayName(name) + " <" + address + ">");
+  m += from;
   m += kCrLf;
-  m += "To: " + to;
+  m += toField;
   m += kCrLf;
-  m += "Subject: " + subject;
+  m += subject;
   m += kCrLf;
   m += "Date: " + MailDate(stamp.unixSeconds, stamp.utcOffsetMinutes);
   m += kCrLf;

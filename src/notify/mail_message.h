@@ -17,6 +17,8 @@
 //   body: the log lines in ISO-2022-JP, broken where their typed "\r\n" escapes stand and
 //         folded so that no line is longer than 998 bytes
 // Date, To and Message-ID are what a mail client adds by itself; libcurl sends the text as given.
+// A From, To or Subject line longer than 998 bytes (a server would refuse the whole mail) is
+// folded into lines of 76 bytes, the texts as encoded words short enough for them.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -124,6 +124,62 @@ TEST(EncodeHeaderWord, LongTextIsCutAtAWholeCharacterInTheLimit) {
   EXPECT_EQ(Base64Decode(mixed.substr(16, mixed.size() - 18)), expected + "\x1B(BA");
 }
 
+// The words of a long header text: each at most 75 characters and standing on its own, together
+// the text EncodeHeaderWord would give in one word; short and 7-bit texts as EncodeHeaderWord.
+TEST(EncodeHeaderWords, ShortWordsOfTheSameText) {
+  EXPECT_EQ(EncodeHeaderWords("日本語", 75), EncodeHeaderWord("日本語"));
+  EXPECT_EQ(EncodeHeaderWords("TARNWICK V2  (3)", 75), "TARNWICK V2  (3)");
+
+  std::string kanji;
+  for (int i = 0; i < 600; ++i) kanji += i % 7 == 0 ? "A" : "日";
+  const std::string one = EncodeHeaderWord(kanji);
+  const std::string whole = Base64Decode(one.substr(16, one.size() - 18));
+  const std::string longAscii(200, 'x');
+  for (const std::string& text : {kanji, "prefix " + longAscii}) {
+    const std::string words = EncodeHeaderWords(text, 75);
+    std::string joined;
+    size_t count = 0;
+    for (size_t start = 0; start < words.size(); ++count) {
+      size_t end = words.find(' ', start);
+      if (end == std::string::npos) end = words.size();
+      const std::string word = words.substr(start, end - start);
+      ASSERT_LE(word.size(), 75u) << word;
+      ASSERT_TRUE(word.starts_with("=?iso-2022-jp?B?") && word.ends_with("?=")) << word;
+      const std::string jis = Base64Decode(word.substr(16, word.size() - 18));
+      EXPECT_LE(jis.rfind("\x1B$B") + 1, jis.rfind("\x1B(B") + 1) << "ends in ASCII: " << word;
+      joined += jis;
+      start = end + 1;
+    }
+    EXPECT_GT(count, 1u);
+    const auto plain = [](std::string jis) {
+      for (const char* escape : {"\x1B$B", "\x1B(B"}) {
+        for (size_t at; (at = jis.find(escape)) != std::string::npos;) jis.erase(at, 3);
+      }
+      return jis;
+    };
+    EXPECT_EQ(plain(joined), plain(text == kanji ? whole : ConvertToJis(text)));
+  }
+}
+
+TEST(FoldHeaderField, BreaksBeforeBlanksWithinTheWidth) {
+  const struct {
+    std::string field;
+    size_t width;
+    std::string folded;
+  } cases[] = {
+      {"Subject: short", 20, "Subject: short"},
+      {"Subject: aaaa bbbb cccc dddd", 20, "Subject: aaaa bbbb\r\n cccc dddd"},
+      // Blanks are kept where they stood: unfolding gives the field back.
+      {"Subject: aaaa  bbbb    cccc", 14, "Subject: aaaa \r\n bbbb    cccc"},
+      // A run longer than the width stays whole; no break right after the colon.
+      {"Subject: " + std::string(30, 'x') + " y", 20, "Subject: " + std::string(30, 'x') + "\r\n y"},
+      {"To: a@example.jp, b@example.jp, c@example.jp", 20, "To: a@example.jp,\r\n b@example.jp,\r\n c@example.jp"},
+      {"Subject:      ", 10, "Subject:      "},
+      {"Subject: aaaa bbbb      ", 14, "Subject: aaaa\r\n bbbb      "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FoldHeaderField(c.field, c.width), c.folded) << c.field;
+}
+
 TEST(CutJisText, WholeCharactersEndingInAscii) {
   const std::string nihongo = "\x1B$BF|K\\8l\x1B(B";  // "日本語", 12 bytes
   const std::string aNichiB = "A\x1B$BF|\x1B(BB";     // "A日B", 10 bytes

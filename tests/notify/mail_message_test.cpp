@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "notify/mail_encoding.h"
+#include "text/base64.h"
+#include "text/cp932.h"
+#include "text/text_utils.h"
+
 namespace tarnwick {
 namespace {
 
@@ -116,6 +123,49 @@ TEST(BuildAlertMail, LineBreaksInSettingsStayInsideTheirHeader) {
   // A recipient holding a line break is not sent to at all.
   EXPECT_EQ(mail.recipients, (std::vector<std::string>{"d@example.jp"}));
   EXPECT_EQ(mail.refusedRecipients, (std::vector<std::string>{"b@example.jp\r\nCc: c@example.com"}));
+  EXPECT_TRUE(mail.message.ends_with("\r\n\r\nbody"));
+}
+
+// Header lines a server would refuse (over 998 bytes) are folded into short lines of short
+// encoded words; everything else keeps its one line and one word.
+TEST(BuildAlertMail, OverlongHeaderLinesAreFolded) {
+  MailSettings settings = TypicalSettings();
+  std::string kanji;
+  for (int i = 0; i < 500; ++i) kanji += "巡";
+  settings.subject = kanji;
+  settings.fromName = kanji + "局";
+  for (int i = 0; i < 60; ++i) settings.to += ", station" + std::to_string(i) + "@example.jp";
+  const OutgoingMail mail = BuildAlertMail(settings, "body", 2, " 1'st(A)", FixedStamp());
+  const std::string headers = mail.message.substr(0, mail.message.find("\r\n\r\n") + 2);
+  std::map<std::string, std::string> fields;  // unfolded, by name
+  std::string last;
+  for (size_t start = 0; start < headers.size();) {
+    const size_t end = headers.find("\r\n", start);
+    const std::string line = headers.substr(start, end - start);
+    EXPECT_LE(line.size(), 76u) << line;
+    if (line.starts_with(" ")) {
+      fields[last] += line;
+    } else {
+      last = line.substr(0, line.find(':'));
+      fields[last] = line;
+    }
+    start = end + 2;
+  }
+  EXPECT_EQ(mail.recipients.size(), 62u);
+  std::string to = "To: ";
+  for (const std::string& recipient : mail.recipients) to += (to.size() > 4 ? ", " : "") + recipient;
+  EXPECT_EQ(fields["To"], to);
+  // The subject's words decode to the subject and its count and addition.
+  std::string jis;
+  const std::string subject = fields["Subject"];
+  for (size_t at = 0; (at = subject.find("=?iso-2022-jp?B?", at)) != std::string::npos;) {
+    const size_t close = subject.find("?=", at + 16);
+    jis += Base64Decode(subject.substr(at + 16, close - at - 16));
+    at = close + 2;
+  }
+  // Each word ends in ASCII; joined, the two-byte runs continue across the words.
+  EXPECT_EQ(ReplaceAll(jis, "\x1B(B\x1B$B", ""), ConvertToJis(Utf8ToCp932(kanji + " (2)  1'st(A)")));
+  EXPECT_TRUE(fields["From"].ends_with(" <tarnwick@example.jp>")) << fields["From"];
   EXPECT_TRUE(mail.message.ends_with("\r\n\r\nbody"));
 }
 

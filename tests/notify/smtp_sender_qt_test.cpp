@@ -353,6 +353,55 @@ TEST_F(SmtpSenderTest, LongBodyLinesAreFoldedAndArriveWhole) {
   }
 }
 
+// A subject and a sender name that would make header lines over 998 bytes reach a server that
+// refuses such lines, folded, and read back as typed when each encoded word is decoded.
+TEST_F(SmtpSenderTest, OverlongHeaderLinesAreFoldedAndArriveWhole) {
+  LocalSmtpServer server({"--max-line-length", "998"});
+  ASSERT_NE(server.Port(), 0);
+  MailSettings settings = Settings(server.Port(), false);
+  QString subject;
+  for (int i = 0; i < 400; ++i) subject += QStringLiteral("巡回局の通知")[i % 6];
+  settings.subject = subject.toStdString();
+  settings.fromName = (subject + QStringLiteral("様")).toStdString();
+  Watched watched;
+  watched.notifier->SendAlertMail(settings, {"1___25/07/01 21:04 JA1XYZ 7.012 CW 1001\\r\\n"}, " 1'st(A)");
+  ASSERT_TRUE(watched.WaitForResults(1));
+  EXPECT_TRUE(watched.results[0].first) << watched.results[0].second.toStdString();
+  EXPECT_TRUE(server.Events("refused").isEmpty());
+  ASSERT_TRUE(WaitUntil([&] { return server.Messages().size() == 1; }));
+
+  // The header block unfolded: each field on one line, its encoded words decoded.
+  const QString data = server.Messages()[0]["data"].toString();
+  QMap<QString, QString> fields;
+  QString last;
+  for (const QString& line : data.left(data.indexOf("\r\n\r\n")).split("\r\n")) {
+    EXPECT_LE(line.size(), 76) << line.toStdString();
+    if (line.startsWith(' ')) {
+      fields[last] += line;
+    } else {
+      last = line.section(':', 0, 0);
+      fields[last] = line.section(':', 1).mid(1);
+    }
+  }
+  const auto decoded = [](const QString& field) {
+    QString text;
+    static const QRegularExpression word(QStringLiteral("=\\?iso-2022-jp\\?B\\?([^?]*)\\?="));
+    qsizetype end = 0;
+    for (auto match = word.globalMatch(field); match.hasNext();) {
+      const QRegularExpressionMatch m = match.next();
+      // Blanks between two encoded words are not part of the text.
+      if (end == 0) text += field.mid(end, m.capturedStart() - end);
+      QStringDecoder decoder("ISO-2022-JP");
+      text += decoder(QByteArray::fromBase64(m.captured(1).toLatin1()));
+      EXPECT_FALSE(decoder.hasError());
+      end = m.capturedEnd();
+    }
+    return text + field.mid(end);
+  };
+  EXPECT_EQ(decoded(fields["Subject"]), subject + QStringLiteral("  1'st(A)"));
+  EXPECT_EQ(decoded(fields["From"]), subject + QStringLiteral("様 <tarnwick@example.jp>"));
+}
+
 // Only plain addresses local@domain are sent to. Each refused entry of edtTo is named in the
 // status window; when none is left the attempt fails with that reason before any connection.
 TEST_F(SmtpSenderTest, RecipientsNotOfThePlainFormAreRefusedAndNamed) {
