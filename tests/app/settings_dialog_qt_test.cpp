@@ -1,6 +1,7 @@
 // The settings dialog in the real program (offscreen): filled from the running settings whenever it
 // is shown, applied whenever it closes, with the rules for slot numbers, counts, addresses, the
-// key table and the band masks; the folder selection by browsing and dropping.
+// key table and the band masks; the folder selection by browsing and dropping; a hover hint on
+// every control.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
@@ -184,6 +187,25 @@ TEST_F(SettingsDialogTest, TheAdifLogAndTheRigctldAddressAreAppliedAndUsed) {
   EXPECT_EQ(running().logbook[2].adifFile, adif);
   EXPECT_EQ(running().logbook[2].hamlogFolder, "");
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// The usage page tells the user to read the hint under the mouse for every item, so a control
+// added without one breaks that promise.
+TEST_F(SettingsDialogTest, EveryControlHasAHoverHint) {
+  QStringList without;
+  int controls = 0;
+  for (QWidget* widget : dialog().findChildren<QWidget*>()) {
+    if (!qobject_cast<QCheckBox*>(widget) && !qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget) &&
+        !qobject_cast<QRadioButton*>(widget) && !qobject_cast<QPushButton*>(widget)) {
+      continue;
+    }
+    ++controls;
+    if (widget->toolTip().trimmed().isEmpty()) {
+      without << QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
+    }
+  }
+  EXPECT_GT(controls, 0);
+  EXPECT_TRUE(without.isEmpty()) << without.join(", ").toStdString();
 }
 
 TEST_F(SettingsDialogTest, AFolderIsTakenByBrowsingOrDroppingWhenItHoldsTheThreeFiles) {
