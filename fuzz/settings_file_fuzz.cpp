@@ -1,6 +1,10 @@
 // The settings as the program keeps them in its file: parse -> write -> parse is stable.
 // The settings loaded from any file, written back into it and loaded again are the same settings
 // (a value's CR taken as the blank it is written as), and a second write gives the same file.
+// The log's stored form carries only the typed escapes "\r" and "\n" of its lines: a backslash
+// before a line break and a typed "\r" are written alike, and a "$" can meet the reader's parking
+// marks. A log read from the file that holds anything else is emptied before the write, so the
+// properties hold over every other setting.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,9 +27,18 @@ class PrefixProtection : public platform::SecretProtection {
   }
 };
 
+bool TypedEscapesOnly(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '$') return false;
+    if (text[i] == '\\' && (i + 1 == text.size() || (text[i + 1] != 'r' && text[i + 1] != 'n'))) return false;
+  }
+  return true;
+}
+
 // The settings loaded from `content`, written back into it: the file as saved.
 std::string Saved(const std::string& content, Settings& loaded, PrefixProtection& protection) {
   LoadSettings(IniFile(content), loaded, protection);
+  if (!TypedEscapesOnly(loaded.log)) loaded.log.clear();
   IniFile file(content);
   WriteSettings(loaded, file, protection);
   return file.Serialize();

@@ -20,6 +20,9 @@ std::string UnescapeLongText(std::string_view stored, LongTextKind kind);
 std::string EscapeLog(std::string_view text);
 // `stored` is the value with its enclosing quotes already removed by the reader. The markers
 // "r$r$r" and "n$n$n" park the doubled escapes while the single ones become line breaks.
+// A log reads back as written when its backslashes are the typed escapes "\r" and "\n" and it
+// holds no "$"; others may not (a backslash before a line break is written like a typed "\r"), a
+// limit of the stored format kept for the files earlier versions wrote.
 std::string UnescapeLog(std::string_view stored);
 
 }  // namespace tarnwick

@@ -117,6 +117,19 @@ TEST_F(SettingsFile, AnIntervalOutsideTwoToFiveMinutesReadsAsOff) {
   }
 }
 
+// The log's stored form carries only the typed escapes of its lines: five backslashes and an "n"
+// read as two backslashes, a line break and the reader's "$n$n", which do not come back alike
+// (found by fuzz/settings_file_fuzz). Such a log changes on a save, as in every earlier version;
+// no other setting does.
+TEST_F(SettingsFile, ALogBeyondTheTypedEscapesChangesNothingElse) {
+  const Settings s = LoadText("[Inet]\r\nTimeSel=3\r\nUrl1=http://127.0.0.1/\r\nLog=\"_1__ JA1ABC \\\\\\\\\\n\"\r\n"
+                              "[Mail]\r\nSubj=\" TARNWICK \"\r\n");
+  EXPECT_EQ(s.log, "_1__ JA1ABC \\\\\n$n$n");
+  SettingsChanges onlyTheLog;
+  onlyTheLog.Add(SettingsGroup::Log);
+  EXPECT_TRUE(ChangedGroups(s, RoundTrip(s)) == onlyTheLog);
+}
+
 TEST_F(SettingsFile, AnUnknownKeyNameKeepsTheRunningKey) {
   Settings s;
   s.keyIndex = 3;
