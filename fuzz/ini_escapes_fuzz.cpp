@@ -14,22 +14,11 @@
 #include "app/ini_escapes.h"
 #include "app/ini_file.h"
 #include "fuzz_check.h"
+#include "log_escapes.h"
 #include "text/cp932.h"
 #include "text/text_utils.h"
 
-namespace {
-
 using namespace tarnwick;
-
-bool TypedEscapesOnly(std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '$') return false;
-    if (text[i] == '\\' && (i + 1 == text.size() || (text[i + 1] != 'r' && text[i + 1] != 'n'))) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -12,6 +12,7 @@
 #include "app/ini_file.h"
 #include "app/settings.h"
 #include "fuzz_check.h"
+#include "log_escapes.h"
 
 namespace {
 
@@ -26,14 +27,6 @@ class PrefixProtection : public platform::SecretProtection {
     return std::string(sealed.substr(7));
   }
 };
-
-bool TypedEscapesOnly(std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '$') return false;
-    if (text[i] == '\\' && (i + 1 == text.size() || (text[i + 1] != 'r' && text[i + 1] != 'n'))) return false;
-  }
-  return true;
-}
 
 // The settings loaded from `content`, written back into it: the file as saved.
 std::string Saved(const std::string& content, Settings& loaded, PrefixProtection& protection) {
