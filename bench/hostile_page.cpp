@@ -35,6 +35,8 @@
 #include "acquire/patrol_cycle.h"
 #include "extract/page_split.h"
 #include "extract/spot_log.h"
+#include "extract/spot_log_model.h"
+#include "intake/spot_intake.h"
 #include "extract/spot_pass.h"
 
 namespace {
@@ -243,11 +245,13 @@ class PageServer {
   std::thread thread_;
 };
 
-// The window as the runner sees it: the log, the lists and templates, the views it rebuilds.
-class BenchWindow : public PatrolCycleHost {
+// The window as the runner and the intake see it: the log's memo and the views it rebuilds.
+class BenchWindow : public PatrolCycleHost, public SpotIntakeHost {
  public:
+  explicit BenchWindow(SpotLogModel& log) : log_(log) {
+    QObject::connect(&log_, &SpotLogModel::changed, [this] { memoText = log_.Log().Text("\n"); });
+  }
   std::string url;
-  SpotLog log{PassInput().log};
   std::string memoText;
   LogViewTexts views;
 
@@ -258,32 +262,35 @@ class BenchWindow : public PatrolCycleHost {
   void SetCheckButtonEnabled(int, bool) override {}
   void ResetPatrolProgress() override {}
   void NormalizeLists() override {}
-  SpotPassInput SpotPassInputFor(int) const override {
-    SpotPassInput input = PassInput();
-    input.log = log.Lines();
-    return input;
-  }
-  void ApplySpotPass(const SpotPassResult& result) override {
-    log.Apply(result);
-    memoText = log.Text("\n");
-  }
-  void TrimLogAndRefreshViews() override {
-    log.Trim();
-    memoText = log.Text("\n");
-    views = log.BuildViews(5);
-  }
   bool IntervalChosen() const override { return false; }
+  void SyncSettings() override {}
+  void LightMarkers(const LitMarkers&) override {}
+  void RefreshLogViews() override { views = log_.Log().BuildViews(5); }
+
+ private:
+  SpotLogModel& log_;
 };
+
+// The intake's settings of the bench: the lists of PassInput.
+IntakeSettings BenchIntakeSettings() {
+  IntakeSettings settings;
+  settings.lists = {"cw", "ja3", "qrv 73"};
+  return settings;
+}
 
 void BM_HostilePageCycle(benchmark::State& state) {
   PageServer server(HostilePage());
-  BenchWindow window;
+  SpotLogModel log;
+  BenchWindow window(log);
   window.url = server.Url();
+  NoFirstQsoCheck noLogbook;
+  SpotIntake intake(window, log, noLogbook);
+  intake.Configure(BenchIntakeSettings());
   TMyThread1 worker;
   Clock::time_point fetched;
   // Connected before the runner's own handler, so it marks the moment the page is handed over.
   QObject::connect(&worker, &TMyThread1::FetchFinished, [&] { fetched = Clock::now(); });
-  PatrolRunner runner(window, worker);
+  PatrolRunner runner(window, worker, intake);
   CycleReport report;
   QObject::connect(&runner, &PatrolRunner::cycleReported, [&](int, const CycleReport& r) { report = r; });
 
@@ -291,7 +298,8 @@ void BM_HostilePageCycle(benchmark::State& state) {
   double uiMilliseconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    window.log.SetLines(PassInput().log);
+    log.SetLines(PassInput().log);
+    log.Flood().Clear();  // every round finds the page new, as the first patrol of it does
     const size_t before = liveBytes.load();
     peakBytes.store(before);
     state.ResumeTiming();
@@ -316,7 +324,7 @@ void BM_HostilePageCycle(benchmark::State& state) {
     uiMilliseconds = std::max(uiMilliseconds, std::chrono::duration<double, std::milli>(ended - fetched).count());
     figures.spotLines = report.spotLines;
     figures.newLines = static_cast<size_t>(runner.NewLineCount());
-    figures.longestLogLine = Longest(window.log.Lines());
+    figures.longestLogLine = Longest(log.Lines());
   }
   figures.Report(state, HostilePage().size());
   state.counters["ui_thread_ms"] = uiMilliseconds;

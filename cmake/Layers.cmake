@@ -84,3 +84,38 @@ function(tarnwick_check_includes root)
     endforeach()
   endforeach()
 endfunction()
+
+# Fails the configure step when a file includes a header of a folder drawn above its own. Arguments:
+# the source root, then the subsystem folders from the lowest up. A folder includes only its own
+# headers and those of folders before it in the list, so that no two folders include each other
+# and the picture of which folder includes which has no arrow pointing up. The platform folder is
+# below them all. An absolute path counts in the folder it stands in (the configure probe).
+function(tarnwick_check_folder_order root)
+  set(order platform ${ARGN})
+  file(GLOB_RECURSE files RELATIVE ${root} ${root}/*.h ${root}/*.cpp)
+  list(APPEND files ${TARNWICK_FOLDER_PROBE_FILES})
+  foreach(file IN LISTS files)
+    if(IS_ABSOLUTE ${file})
+      set(path ${file})
+      get_filename_component(folder_path ${file} DIRECTORY)
+      get_filename_component(folder ${folder_path} NAME)
+    else()
+      set(path ${root}/${file})
+      string(REGEX REPLACE "/.*" "" folder ${file})
+    endif()
+    list(FIND order ${folder} rank)
+    if(rank EQUAL -1)
+      continue()
+    endif()
+    file(STRINGS ${path} lines REGEX "^#include \"[^\"]+/[^\"]+\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^#include \"([^\"/]+)/.*" "\\1" included_folder "${line}")
+      list(FIND order ${included_folder} included_rank)
+      if(included_rank GREATER rank)
+        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+        message(FATAL_ERROR "${folder}/ must not include ${included}: the folder ${included_folder}/ stands above "
+                            "${folder}/ (the order of folders is in src/CMakeLists.txt)")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "rig/band_plan.h"
+#include "spot/band_plan.h"
 #include "rig/cat_frames.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <limits>
 #include <string>
 
-#include "app/ini_escapes.h"
-#include "app/ini_file.h"
+#include "settings/ini_escapes.h"
+#include "settings/ini_file.h"
 #include "fuzz_check.h"
 #include "log_escapes.h"
 #include "text/cp932.h"

@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "app/ini_file.h"
+#include "settings/ini_file.h"
 #include "fuzz_check.h"
 #include "text/cp932.h"
 #include "text/text_utils.h"

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "app/ini_file.h"
-#include "app/settings.h"
+#include "settings/ini_file.h"
+#include "settings/settings.h"
 #include "fuzz_check.h"
 #include "log_escapes.h"
 

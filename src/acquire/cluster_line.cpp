@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 #include "text/text_utils.h"
@@ -254,27 +255,26 @@ std::pair<std::string, std::string> DateAndTime(std::int64_t seconds) {
 
 }  // namespace
 
-SpotFields ClusterSpotFields(const ClusterSpot& spot, const FieldRoles& roles, std::int64_t utcNowSeconds,
-                             int localHoursAhead) {
-  SpotFields fields;
-  const auto put = [&fields](int slot, std::string text) {
-    if (slot >= 1 && slot <= kSlotCount) fields.Slot(slot) = std::move(text);
-  };
-  put(11, spot.spotter);
+NamedSpotFields ClusterNamedFields(const ClusterSpot& spot, std::int64_t utcNowSeconds, int localHoursAhead) {
+  NamedSpotFields named;
+  named.reporter = spot.spotter;
   std::int64_t dayStart = utcNowSeconds - ((utcNowSeconds % 86400) + 86400) % 86400;
   const int hours = spot.time.size() == 4 ? (spot.time[0] - '0') * 10 + (spot.time[1] - '0') : 0;
   const int minutes = spot.time.size() == 4 ? (spot.time[2] - '0') * 10 + (spot.time[3] - '0') : 0;
   std::int64_t spotted = dayStart + hours * 3600 + minutes * 60;
   // "2355Z" heard at 00:05 UTC is yesterday's.
   if (spotted > utcNowSeconds + 3600) spotted -= 86400;
-  const auto [date, time] = DateAndTime(spotted + std::int64_t{localHoursAhead} * 3600);
-  put(roles.date, date);
-  put(roles.time, time);
-  put(roles.call, spot.call);
-  put(roles.frequency, PageKilohertzText(spot.kilohertz));
-  put(roles.mode, spot.mode.empty() ? ModeFromBandSegments(spot.kilohertz) : spot.mode);
-  put(roles.remarks, spot.comment);
-  return fields;
+  std::tie(named.date, named.time) = DateAndTime(spotted + std::int64_t{localHoursAhead} * 3600);
+  named.call = spot.call;
+  named.frequency = PageKilohertzText(spot.kilohertz);
+  named.mode = spot.mode.empty() ? ModeFromBandSegments(spot.kilohertz) : spot.mode;
+  named.remarks = spot.comment;
+  return named;
+}
+
+SpotFields ClusterSpotFields(const ClusterSpot& spot, const FieldRoles& roles, std::int64_t utcNowSeconds,
+                             int localHoursAhead) {
+  return PlaceByRoles(ClusterNamedFields(spot, utcNowSeconds, localHoursAhead), roles);
 }
 
 }  // namespace tarnwick

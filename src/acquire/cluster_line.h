@@ -47,12 +47,13 @@ std::string ModeFromBandSegments(double kilohertz);
 // The frequency as pages show it: kHz with a thousands comma and one decimal ("14,025.0").
 std::string PageKilohertzText(double kilohertz);
 
-// The slot texts of a spot, placed by the slot roles: the date ("yy/mm/dd") and time ("hh:mm") in
+// The fields of a spot by name: the date ("yy/mm/dd") and time ("hh:mm") in
 // local time as pages show theirs (the spot's UTC time on the day of `utcNowSeconds`, or the day
 // before when that time is more than an hour ahead of now, moved by `localHoursAhead`, the TZ
 // setting), the call, the frequency (as pages show it), the mode (the skimmer's, else
-// ModeFromBandSegments), the comment as the remarks, and the spotter in slot 11, the reporter's
-// slot of the default template. A role that points outside 1..20 gets nothing.
+// ModeFromBandSegments), the comment as the remarks, and the spotter as the reporter.
+NamedSpotFields ClusterNamedFields(const ClusterSpot& spot, std::int64_t utcNowSeconds, int localHoursAhead);
+// The same, placed into slots by `roles` (PlaceByRoles: the spotter in slot 11).
 SpotFields ClusterSpotFields(const ClusterSpot& spot, const FieldRoles& roles, std::int64_t utcNowSeconds,
                              int localHoursAhead);
 

@@ -2,13 +2,9 @@
 
 #include <QDateTime>
 
-#include "notify/alert_dispatcher.h"
-
 namespace tarnwick {
 
-FeedSpotRunner::FeedSpotRunner(PatrolCycleHost& host, AlertDispatcher& alerts,
-                               std::function<const Settings&()> settings, QObject* parent)
-    : QObject(parent), host_(host), alerts_(alerts), settings_(std::move(settings)) {
+FeedSpotRunner::FeedSpotRunner(SpotIntake& intake, QObject* parent) : QObject(parent), intake_(intake) {
   clock_ = [] { return QDateTime::currentSecsSinceEpoch(); };
   for (int n = 1; n <= kFeedCount; ++n) {
     auto feed = std::make_unique<ClusterFeed>(this);
@@ -31,10 +27,14 @@ FeedSpotRunner::FeedSpotRunner(PatrolCycleHost& host, AlertDispatcher& alerts,
 
 FeedSpotRunner::~FeedSpotRunner() = default;
 
-void FeedSpotRunner::ApplySettings() {
-  const Settings& settings = settings_();
+void FeedSpotRunner::Configure(const FeedsSettings& settings) {
+  const FeedsSettings before = settings_;
+  const bool first = !configured_;
+  settings_ = settings;
+  configured_ = true;
   for (size_t i = 0; i < feeds_.size(); ++i) {
-    const FeedSettings& feed = settings.feeds[i];
+    const FeedSettings& feed = settings_.feeds[i];
+    if (!first && feed == before.feeds[i]) continue;
     if (!feed.on) {
       if (feeds_[i]->CurrentState() != ClusterFeed::State::Off || !feeds_[i]->LastError().isEmpty()) feeds_[i]->Stop();
       continue;
@@ -49,9 +49,8 @@ void FeedSpotRunner::StopAll() {
 
 QStringList FeedSpotRunner::StateLines() const {
   QStringList lines;
-  const Settings& settings = settings_();
   for (size_t i = 0; i < feeds_.size(); ++i) {
-    if (!settings.feeds[i].on && feeds_[i]->CurrentState() == ClusterFeed::State::Off &&
+    if (!settings_.feeds[i].on && feeds_[i]->CurrentState() == ClusterFeed::State::Off &&
         feeds_[i]->LastError().isEmpty()) {
       continue;
     }
@@ -61,22 +60,30 @@ QStringList FeedSpotRunner::StateLines() const {
 }
 
 void FeedSpotRunner::OfferSpot(int feed, const ClusterSpot& spot) {
-  const Settings& settings = settings_();
-  const FeedSettings& feedSettings = settings.feeds.at(static_cast<size_t>(feed - 1));
+  const FeedSettings& feedSettings = settings_.feeds.at(static_cast<size_t>(feed - 1));
   // A skimmer hears weak signals no one can work; the user sets how strong is worth an alert.
   if (spot.skimmer && spot.snr && *spot.snr < feedSettings.minSnr) return;
   ++spotsOffered_;
-  SpotPassInput input = host_.SpotPassInputFor(1);
-  input.listsTakingPart = feedSettings.lists;
-  input.spotFields.push_back(ClusterSpotFields(spot, input.roles, clock_(), settings.tz));
-  const SpotPassResult result = ProcessSpotLines(input, firstQso_ ? *firstQso_ : noFirstQso_);
-  if (!result.Logged() && !result.welcomeRemoved) return;
-  host_.ApplySpotPass(result);
-  host_.TrimLogAndRefreshViews();
-  if (!result.Logged()) return;
-  spotsLogged_ += result.newLogLines.size();
-  alerts_.StreamAlertsDue(result.newLogLines, result.SubjectAddition);
-  emit spotsLogged(feed, result.newLogLines);
+  arrived_[static_cast<size_t>(feed - 1)].push_back(ClusterNamedFields(spot, clock_(), settings_.tz));
+  if (takePending_) return;
+  takePending_ = true;
+  QTimer::singleShot(0, this, &FeedSpotRunner::TakeArrived);
+}
+
+void FeedSpotRunner::TakeArrived() {
+  takePending_ = false;
+  std::array<std::vector<std::string>, kFeedCount> logged;
+  for (size_t i = 0; i < arrived_.size(); ++i) {
+    std::vector<NamedSpotFields> spots = std::move(arrived_[i]);
+    arrived_[i].clear();
+    logged[i] = intake_.TakeSpots(batch_, settings_.feeds[i].lists, spots);
+  }
+  intake_.Close(batch_);
+  for (size_t i = 0; i < logged.size(); ++i) {
+    if (logged[i].empty()) continue;
+    spotsLogged_ += logged[i].size();
+    emit spotsLogged(static_cast<int>(i + 1), logged[i]);
+  }
 }
 
 }  // namespace tarnwick

@@ -1,40 +1,39 @@
 #pragma once
-// The live feeds beside the page patrols: up to two ClusterFeed connections whose spots go through
-// the same spot pass as a page's (the three lists, the first-QSO check, the log and flood control)
-// one at a time, the moment they arrive. A wanted new spot goes on top of the log at once; its
-// alerts are the stream's (sound at most every 10 s, one mail a minute with the lines collected).
-// Patrols never wait for a feed, nor a feed for a patrol: each spot is one short pass on the
-// user-interface thread.
+// The live feeds, a spot source of the intake beside the page patrols: up to two ClusterFeed
+// connections whose spots go through the intake (the three lists, the first-QSO check, flood
+// control, the log) the moment they arrive. Spots that arrive in one turn of the event loop are
+// one batch: they are logged together and the views are rebuilt once, so a flood of spots costs
+// one refresh, not one per spot. Their alerts are the stream's (sound at most every 10 s, one mail
+// a minute with the lines collected). Patrols never wait for a feed, nor a feed for a patrol.
+//
+// Owned by the application object; user-interface thread only.
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "acquire/cluster_feed.h"
-#include "acquire/patrol_cycle.h"
-#include "app/settings.h"
+#include "acquire/feed_settings.h"
+#include "intake/spot_intake.h"
 
 namespace tarnwick {
-
-class AlertDispatcher;
 
 class FeedSpotRunner : public QObject {
   Q_OBJECT
  public:
   static constexpr int kFeedCount = 2;
 
-  // `host` gives the pass's input and takes its result, as for a page cycle; `alerts` gets the
-  // stream's alerts; `settings` reads the running settings.
-  FeedSpotRunner(PatrolCycleHost& host, AlertDispatcher& alerts, std::function<const Settings&()> settings,
-                 QObject* parent = nullptr);
+  explicit FeedSpotRunner(SpotIntake& intake, QObject* parent = nullptr);
   ~FeedSpotRunner() override;
 
-  void SetFirstQsoCheck(FirstQsoCheck* check) { firstQso_ = check; }
-  // Connects, reconnects or stops each feed as the running settings say.
-  void ApplySettings();
+  // Connects, reconnects or stops each feed as `settings` say; a feed whose settings did not
+  // change is left as it is.
+  void Configure(const FeedsSettings& settings);
   void StopAll();
 
   ClusterFeed& Feed(int n) { return *feeds_.at(static_cast<size_t>(n - 1)); }
@@ -54,15 +53,18 @@ class FeedSpotRunner : public QObject {
 
  private:
   void OfferSpot(int feed, const ClusterSpot& spot);
+  void TakeArrived();
 
-  PatrolCycleHost& host_;
-  AlertDispatcher& alerts_;
-  std::function<const Settings&()> settings_;
+  SpotIntake& intake_;
+  FeedsSettings settings_;
+  bool configured_ = false;
   std::function<std::int64_t()> clock_;
-  FirstQsoCheck* firstQso_ = nullptr;
-  NoFirstQsoCheck noFirstQso_;
   std::array<std::unique_ptr<ClusterFeed>, kFeedCount> feeds_;
   QTimer countdown_;
+  // Spots arrived in this turn of the event loop, per feed, and the one batch they go into.
+  std::array<std::vector<NamedSpotFields>, kFeedCount> arrived_;
+  bool takePending_ = false;
+  SpotBatch batch_{AlertPace::Stream};
   quint64 spotsOffered_ = 0;
   quint64 spotsLogged_ = 0;
 };

@@ -8,8 +8,8 @@
 
 namespace tarnwick {
 
-PatrolRunner::PatrolRunner(PatrolCycleHost& host, TMyThread1& worker, QObject* parent)
-    : QObject(parent), host_(host), worker_(worker) {
+PatrolRunner::PatrolRunner(PatrolCycleHost& host, TMyThread1& worker, SpotIntake& intake, QObject* parent)
+    : QObject(parent), host_(host), worker_(worker), intake_(intake) {
   connect(&worker_, &TMyThread1::FetchFinished, this, &PatrolRunner::OnFetchFinished);
 }
 
@@ -76,31 +76,21 @@ void PatrolRunner::OnFetchFinished() {
     report.skippedSpotLines = split.skippedSpotLines;
   }
   report.spotLines = spotLines.size();
-  SpotPassInput input = host_.SpotPassInputFor(n);
-  input.url = n;
-  input.SpotLines = std::move(spotLines);
-  SpotPassResult result = ProcessSpotLines(input, firstQso_ ? *firstQso_ : noFirstQso_);
-  running_->subjectSuffixes = input.subjectSuffixes;
-  if (result.Logged() || result.welcomeRemoved) host_.ApplySpotPass(result);
+  const size_t logged = intake_.TakePageLines(running_->batch, n, std::move(spotLines)).size();
+  running_->newLines += static_cast<int>(logged);
   emit cycleReported(n, report);
-  FinishCycle(result);
+  FinishCycle(static_cast<int>(logged));
 }
 
-void PatrolRunner::FinishCycle(const SpotPassResult& result) {
+void PatrolRunner::FinishCycle(int newLines) {
   const int n = running_->currentUrl;
-  if (batchPatrol_) {
-    // The scheduler raises the alerts once for the whole patrol: the lines of later cycles
-    // stand above those of earlier ones in the log.
-    running_->newLines.insert(running_->newLines.begin(), result.newLogLines.begin(), result.newLogLines.end());
-    for (size_t k = 0; k < 3; ++k) running_->firstQsoHits[k] = running_->firstQsoHits[k] || result.firstQsoHits[k];
-  } else if (result.Logged()) {
-    RaiseAlerts(result.newLogLines, result.SubjectAddition);
-  }
+  // A scheduled patrol raises the alerts once, for all its cycles, when it ends.
+  if (!batchPatrol_) CloseBatch();
   host_.SetCheckButtonEnabled(n, true);
   // Armed exactly when an interval is chosen now, so an interval picked during the cycle counts.
   autoPatrolArmed_ = host_.IntervalChosen();
   running_->currentUrl = 0;
-  emit cycleFinished(n, static_cast<int>(result.newLogLines.size()));
+  emit cycleFinished(n, newLines);
 
   if (!running_->urls.empty()) {
     StartCycle(running_->urls.front());
@@ -112,23 +102,21 @@ void PatrolRunner::FinishCycle(const SpotPassResult& result) {
 }
 
 void PatrolRunner::FinishRunning() {
-  std::unique_ptr<Running> finished = std::move(running_);
-  const bool patrol = finished->request.url == 0;
+  const bool patrol = running_->request.url == 0;
   if (patrol) {
     batchPatrol_ = false;
     for (int n = 1; n <= 3; ++n) host_.SetCheckButtonEnabled(n, true);
-    if (!finished->newLines.empty()) {
-      RaiseAlerts(finished->newLines, BuildSubjectAddition(finished->firstQsoHits, finished->subjectSuffixes));
-    }
+    CloseBatch();
   }
+  std::unique_ptr<Running> finished = std::move(running_);
   if (finished->request.done) finished->request.done();
-  if (patrol) emit patrolFinished(static_cast<int>(finished->newLines.size()));
+  if (patrol) emit patrolFinished(finished->newLines);
 }
 
-void PatrolRunner::RaiseAlerts(const std::vector<std::string>& newLines, const std::string& subjectAddition) {
-  newLineCount_ = static_cast<int>(newLines.size());
-  emit alertsDue(newLines, subjectAddition);
-  host_.TrimLogAndRefreshViews();
+void PatrolRunner::CloseBatch() {
+  if (running_->batch.NewLines().empty()) return;
+  newLineCount_ = static_cast<int>(running_->batch.NewLines().size());
+  intake_.Close(running_->batch);
 }
 
 }  // namespace tarnwick

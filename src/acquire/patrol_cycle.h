@@ -1,17 +1,19 @@
 #pragma once
-// The patrol runner: one patrol cycle (fetch one URL, split the page, run the spot pass, raise
-// the alerts) and the scheduled patrol (the cycles of URL 1, 2, 3 with one set of alerts).
+// The patrol runner, the page source of the intake: one patrol cycle (fetch one URL, split the page,
+// hand its spot lines to the intake) and the scheduled patrol (the cycles of URL 1, 2, 3 in one
+// batch of the intake, so with one set of alerts).
 //
 // Lives on the user-interface thread; the only other thread is the fetch worker, reached through
 // TMyThread1's request and its FetchFinished signal. A cycle is an event-driven continuation:
-//   start (button off, lists normalised, fetch requested) -> FetchFinished -> spot pass -> report
-//   (cycleReported) -> alerts -> end (button on, armed state settled)
+//   start (button off, lists normalised, fetch requested) -> FetchFinished -> spot lines to the
+//   intake -> report (cycleReported) -> batch closed (alerts, views) -> end (button on, armed
+//   state settled)
 // and returns to the event loop while the page is fetched, so the window, the timers and the
 // telnet server keep working.
 //
-// The runner raises no alert itself: it reports "alerts due" (alertsDue) with the new lines and the
-// subject addition, once per cycle or patrol that logged something, and the alert dispatcher plays
-// the sound and sends the mail; then the host trims the log and refreshes the views.
+// The runner raises no alert and touches no log itself: a cycle's or a patrol's spots go into one
+// batch of the intake (spot_intake.h), which logs them and raises the batch's alerts when the
+// runner closes it.
 //
 // One runner owns "a cycle or a patrol is running". Every request for a cycle or a patrol that
 // arrives meanwhile (a check-URL button, the scheduler, a telnet command) waits in a first-in,
@@ -25,8 +27,7 @@
 #include <vector>
 
 #include "acquire/cycle_report.h"
-#include "extract/first_qso_check.h"
-#include "extract/spot_pass.h"
+#include "intake/spot_intake.h"
 
 namespace tarnwick {
 
@@ -49,13 +50,6 @@ class PatrolCycleHost {
   virtual void ResetPatrolProgress() = 0;
   // The three list memos normalised: TABs to spaces, characters as CP932 gives them back.
   virtual void NormalizeLists() = 0;
-  // Templates, roles, lists, enables and log lines for a pass over the spots of URL n.
-  virtual SpotPassInput SpotPassInputFor(int n) const = 0;
-  // Puts the pass's lines on top of the log (clearing the welcome text first when the pass
-  // says so) and lights its markers.
-  virtual void ApplySpotPass(const SpotPassResult& result) = 0;
-  // The log cut to its newest 200 lines, scrolled to the top, the derived views rebuilt.
-  virtual void TrimLogAndRefreshViews() = 0;
   // An interval button other than "Off" is selected.
   virtual bool IntervalChosen() const = 0;
 };
@@ -63,7 +57,7 @@ class PatrolCycleHost {
 class PatrolRunner : public QObject {
   Q_OBJECT
  public:
-  PatrolRunner(PatrolCycleHost& host, TMyThread1& worker, QObject* parent = nullptr);
+  PatrolRunner(PatrolCycleHost& host, TMyThread1& worker, SpotIntake& intake, QObject* parent = nullptr);
   ~PatrolRunner() override;
 
   // One cycle of URL n (1..3) with its own alerts; `done` runs when it has ended.
@@ -83,15 +77,10 @@ class PatrolRunner : public QObject {
   // True only while a scheduled patrol runs its cycles.
   bool BatchPatrol() const { return batchPatrol_; }
 
-  // The logbook's first-QSO answer; none attached answers "no".
-  void SetFirstQsoCheck(FirstQsoCheck* check) { firstQso_ = check; }
-
   // What the last cycle or patrol that logged something handed to the mail.
   int NewLineCount() const { return newLineCount_; }
 
  signals:
-  // New lines were logged: the lines, top first, and the first-QSO addition of the mail subject.
-  void alertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition);
   // How the fetch of URL n ended and what its page gave, once per cycle, before cycleFinished.
   void cycleReported(int n, const CycleReport& report);
   void cycleFinished(int n, int newLines);
@@ -106,23 +95,21 @@ class PatrolRunner : public QObject {
     Request request;
     std::vector<int> urls;  // still to fetch
     int currentUrl = 0;
-    // Patrol totals: all new lines (top first) and the lists with a first-QSO hit in any cycle.
-    std::vector<std::string> newLines;
-    std::array<bool, 3> firstQsoHits = {};
-    std::array<SubjectSuffix, 3> subjectSuffixes;
+    // The intake's batch: one cycle, or every cycle of a scheduled patrol.
+    SpotBatch batch{AlertPace::Batch};
+    int newLines = 0;
   };
 
   void StartNext();
   void StartCycle(int n);
   void OnFetchFinished();
-  void FinishCycle(const SpotPassResult& result);
+  void FinishCycle(int newLines);
   void FinishRunning();
-  void RaiseAlerts(const std::vector<std::string>& newLines, const std::string& subjectAddition);
+  void CloseBatch();
 
   PatrolCycleHost& host_;
   TMyThread1& worker_;
-  NoFirstQsoCheck noFirstQso_;
-  FirstQsoCheck* firstQso_ = nullptr;
+  SpotIntake& intake_;
   std::deque<Request> queue_;
   std::unique_ptr<Running> running_;
   bool autoPatrolArmed_ = false;

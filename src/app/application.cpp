@@ -1,17 +1,19 @@
 #include "app/application.h"
 
 #include <QMessageBox>
+#include <cstdio>
 #include <ctime>
 
 #include "acquire/feed_spot_runner.h"
 #include "acquire/fetch_worker.h"
 #include "acquire/patrol_cycle.h"
+#include "intake/spot_intake.h"
 #include "app/main_window.h"
 #include "app/main_window_patrol_host.h"
 #include "app/main_window_remote.h"
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "extract/spot_log_model.h"
-#include "logbook/companion_sender.h"
+#include "companion/companion_sender.h"
 #include "logbook/hamlog_library.h"
 #include "logbook/roadside_table.h"
 #include "logbook/transfer.h"
@@ -19,9 +21,8 @@
 #include "rig/rig_control.h"
 #include "patrol/patrol_windows.h"
 #include "app/settings_dialog.h"
-#include "app/settings_views.h"
+#include "settings/settings_views.h"
 #include "logbook/logbook_first_qso_check.h"
-#include "logbook/adif_first_qso_check.h"
 #include "notify/alert_dispatcher.h"
 #include "notify/mail_status_window.h"
 #include "notify/smtp_sender.h"
@@ -41,40 +42,34 @@ Application::Application(ApplicationOptions options, QObject* parent)
   sound_ = std::make_unique<SoundPlayer>(std::make_unique<QtSoundOutput>(DesktopBeep),
                                          std::move(options.soundSearchFolders));
   mail_ = std::make_unique<MailNotifier>();
-  alerts_ = std::make_unique<AlertDispatcher>(
-      [this](bool syncNow) {
-        if (syncNow) settings_->Synced();
-        return settings_->Alerts();
-      },
-      *sound_, *mail_);
+  alerts_ = std::make_unique<AlertDispatcher>(*sound_, *mail_);
   firstQso_ = std::make_unique<LogbookFirstQsoCheck>(std::make_unique<HamlogLibraryLoader>());
-  adifFirstQso_ = std::make_unique<AdifFirstQsoCheck>(*firstQso_);
+  patrolHost_ = std::make_unique<MainWindowPatrolHost>(*settings_);
+  intake_ = std::make_unique<SpotIntake>(*patrolHost_, *log_, *firstQso_);
+  connect(intake_.get(), &SpotIntake::alertsDue, alerts_.get(), &AlertDispatcher::AlertsDue);
+  connect(intake_.get(), &SpotIntake::streamAlertsDue, alerts_.get(), &AlertDispatcher::StreamAlertsDue);
   desktop_ = options.desktop ? std::move(options.desktop) : platform::MakeDesktopWindows();
   roadside_ = std::make_unique<RoadsideTables>();
-  companion_ = std::make_unique<CompanionSender>([this] {
-    const Settings& s = settings_->Value();
-    return CompanionAddress{s.kelvaneIp, s.kelvanePort};
-  });
+  companion_ = std::make_unique<CompanionSender>();
   transferMemory_ = std::make_unique<TransferMemory>();
   rig_ = std::make_unique<RigControl>([this] { return RigSettingsOf(settings_->Value()); }, *companion_);
-  patrolHost_ = std::make_unique<MainWindowPatrolHost>(*settings_, *log_);
-  runner_ = std::make_unique<PatrolRunner>(*patrolHost_, *worker_);
-  runner_->SetFirstQsoCheck(adifFirstQso_.get());
-  connect(runner_.get(), &PatrolRunner::alertsDue, alerts_.get(), &AlertDispatcher::AlertsDue);
-  feeds_ = std::make_unique<FeedSpotRunner>(*patrolHost_, *alerts_,
-                                            [this]() -> const Settings& { return settings_->Value(); });
-  feeds_->SetFirstQsoCheck(firstQso_.get());
+
+  // The spot sources: each hands its spots to the intake and learns nothing else of the road.
+  runner_ = std::make_unique<PatrolRunner>(*patrolHost_, *worker_, *intake_);
+  feeds_ = std::make_unique<FeedSpotRunner>(*intake_);
 
   Form1 = std::make_unique<TForm1>(MainWindowServices{*settings_, *log_, *runner_, *alerts_, *sound_});
   patrolHost_->Bind(*Form1);
   Form2 = std::make_unique<TForm2>(*settings_, Form1.get());
   connect(Form1.get(), &TForm1::settingsDialogRequested, this, &Application::ShowSettingsDialog);
-  patrol_ = std::make_unique<PatrolWindows>(*settings_, *Form1,
-                                            [this](const std::string& line) { TransferLogLine(line); });
+  patrolListsHost_ = std::make_unique<MainWindowPatrolListsHost>(
+      *Form1, *settings_, [this](const std::string& line) { TransferLogLine(line); });
+  patrol_ = std::make_unique<PatrolWindows>(*patrolListsHost_);
   settings_->SetControlsReader([this](Settings& settings) {
     Form1->ControlsToSettings(settings);
-    patrol_->StoreStates(settings);
+    SetPatrolWindowStates(settings, patrol_->StoreStates());
   });
+  connect(settings_.get(), &SettingsStore::applied, this, &Application::ConfigureParts);
   connect(Form1.get(), &TForm1::patrolPlacementRequested, this,
           [this](const QStringList& lines, bool append) { patrol_->Place(lines, append); });
   connect(Form1.get(), &TForm1::newBoxClicked, this, [this](bool ticked) { patrol_->NewBoxClicked(0, ticked); });
@@ -102,20 +97,16 @@ Application::Application(ApplicationOptions options, QObject* parent)
                                          back->activateWindow();
                                        },
                                        [this](std::string_view text) { return companion_->Send(text); },
-                                       [this](const std::string& megahertz, const std::string& mode) {
-                                         rig_->SetRig(megahertz, mode);
+                                       [this](double megahertz, const std::string& mode) {
+                                         char text[64];
+                                         std::snprintf(text, sizeof text, "%.6f", megahertz);
+                                         rig_->SetRig(text, mode);
                                        }});
   // The rig's port: opened at the first tick after start, again after the settings dialog when
   // the rules ask for it, and closed only once the settings were saved at the end.
   connect(Form1.get(), &TForm1::firstTimerTick, rig_.get(), &RigControl::OpenIfWanted);
-  connect(settings_.get(), &SettingsStore::applied, rig_.get(), [this](const SettingsChanges& changes) {
-    if (changes.Has(SettingsGroup::Rig)) rig_->SettingsApplied();
-  });
   connect(Form1.get(), &TForm1::closeCompleted, rig_.get(), &RigControl::Close);
-  // The feeds follow their settings; their states stand in the window's status line.
-  connect(settings_.get(), &SettingsStore::applied, feeds_.get(), [this](const SettingsChanges& changes) {
-    if (changes.Has(SettingsGroup::Feeds)) feeds_->ApplySettings();
-  });
+  // The feeds' states stand in the window's status line.
   connect(feeds_.get(), &FeedSpotRunner::statesChanged, Form1.get(),
           [this] { Form1->ShowFeedStates(feeds_->StateLines()); });
   connect(Form1.get(), &TForm1::closeCompleted, feeds_.get(), &FeedSpotRunner::StopAll);
@@ -133,18 +124,12 @@ Application::Application(ApplicationOptions options, QObject* parent)
   });
   connect(transfer_.get(), &TransferRunner::statusText, Form1.get(), &TForm1::ShowStatusText);
   connect(rig_.get(), &RigControl::statusText, Form1.get(), &TForm1::ShowStatusText);
-  // ADIF logs are indexed as soon as a list names one, so the first patrol finds them ready.
-  connect(settings_.get(), &SettingsStore::applied, adifFirstQso_.get(), [this] { PrepareAdifLogs(); });
   // The tables are kept until the program closes.
   connect(Form1.get(), &TForm1::closeCompleted, this, [this] { roadside_->Release(); });
 
   telnetHost_ = std::make_unique<MainWindowTelnetHost>(*Form1, *settings_, *log_, *runner_, *alerts_,
                                                        [this] { Start(); });
-  telnetHost_->SetFeedStates([this] {
-    std::vector<std::string> lines;
-    for (const QString& line : feeds_->StateLines()) lines.push_back(line.toStdString());
-    return lines;
-  });
+  telnetHost_->SetFeeds(feeds_.get());
   ServerSocket1 = std::make_unique<TelnetServer>(*telnetHost_);
   connect(ServerSocket1.get(), &TelnetServer::statusChanged, Form1.get(), &TForm1::ShowTelnetStatus);
 
@@ -162,6 +147,8 @@ Application::~Application() {
   settings_->SetControlsReader({});
 }
 
+AdifFirstQsoCheck& Application::AdifFirstQso() { return intake_->FirstQsoRouter(); }
+
 void Application::Start() {
   std::vector<std::string> arguments;
   for (const QString& argument : arguments_) arguments.push_back(argument.toStdString());
@@ -169,14 +156,12 @@ void Application::Start() {
 
   Form1->StopTimer();
   // What the file lacks keeps its running value: the controls' state, the designed defaults at
-  // the first start.
+  // the first start. The load hands every part its settings.
   settings_->Load();
   Form1->FormCreate();
-  patrol_->LoadStates();
+  patrol_->LoadStates(PatrolWindowStatesOf(settings_->Value()));
   // LoadRoadsideTables, right after the logbook folders were read.
   roadside_->Load(LogbookFoldersOf(settings_->Value()));
-  PrepareAdifLogs();
-  feeds_->ApplySettings();
 
   // Every run takes the password of the command line; listening again while listening does
   // nothing, so a reload keeps the connected client.
@@ -184,9 +169,22 @@ void Application::Start() {
   if (telnet_.port != 0) ServerSocket1->Listen(telnet_.port);
 }
 
-void Application::PrepareAdifLogs() {
+void Application::ConfigureParts(const SettingsChanges& changes) {
+  using G = SettingsGroup;
   const Settings& s = settings_->Value();
-  adifFirstQso_->Prepare({LogbookSettingsOf(s, 1), LogbookSettingsOf(s, 2), LogbookSettingsOf(s, 3)});
+  const auto any = [&changes](std::initializer_list<G> groups) {
+    for (const G group : groups) {
+      if (changes.Has(group)) return true;
+    }
+    return false;
+  };
+  const bool logbooks = any({G::Logbook1, G::Logbook2, G::Logbook3});
+  if (any({G::Alert, G::Mail})) alerts_->Configure(AlertSettingsOf(s));
+  if (changes.Has(G::Companion)) companion_->Configure(CompanionAddressOf(s));
+  if (changes.Has(G::Rig)) rig_->SettingsApplied();
+  if (logbooks || any({G::Extraction, G::Lists, G::Transfer, G::Feeds})) intake_->Configure(IntakeSettingsOf(s));
+  if (any({G::Feeds, G::Transfer})) feeds_->Configure(FeedsSettingsOf(s));
+  if (logbooks || changes.Has(G::Transfer)) patrol_->Configure(PatrolSettingsOf(s));
 }
 
 void Application::TransferLogLine(const std::string& line) {

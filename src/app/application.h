@@ -3,15 +3,24 @@
 // making (and the reverse order of ending):
 //   the settings store, the spot log, the fetch worker (TMyThread1, the one thread that fetches
 //   pages), the sound player, the mail sender (its short-lived thread per attempt), the alert
-//   dispatcher, the first-QSO check of the logbook, the transfer to the logging program (its
-//   desktop windows, roadside tables and companion sender), the patrol runner with its host, the
-//   live feeds (sharing that host), the main window TForm1, the telnet command
-//   server with its host, and the mail status window TForm3.
+//   dispatcher, the first-QSO check of the logbook, the intake (the one road of every spot, with
+//   its first-QSO router), the transfer to the logging program (its desktop windows, roadside
+//   tables and companion sender), the rig, the spot sources (the page patrol, the live feeds),
+//   the main window TForm1, the patrol windows, the telnet command server with its host, and the
+//   mail status window TForm3.
 // Windows create no service; they are given what they show and ask for the rest by signal.
 //
+// Settings reach a part one way: ConfigureParts hands each service its own view whenever the
+// store announces a change (`applied`: at start and "Z LOAD", after the dialog, after a sync point
+// that found the controls changed, such as a telnet edit).
+//
+// Spot sources are registered in one place, the constructor's "sources" block: each is handed the
+// intake and nothing else of the road.
+//
 // The start routine (Start, run by the constructor and again by a telnet "Z LOAD"): the command
-// line, the settings file into the store, the window's part (controls, saved log, views, Timer1),
-// then the telnet listener when the command line names a port.
+// line, the settings file into the store (every part configured anew), the window's part
+// (controls, saved log, views, Timer1), then the telnet listener when the command line names a
+// port.
 //
 // Created by main.cpp on the user-interface thread, which owns everything here.
 #include <QObject>
@@ -27,7 +36,9 @@
 namespace tarnwick {
 
 class SettingsStore;
+class SettingsChanges;
 class SpotLogModel;
+class SpotIntake;
 class TMyThread1;
 class SoundPlayer;
 class MailNotifier;
@@ -42,6 +53,7 @@ class PatrolWindows;
 class TForm2;
 struct TransferMemory;
 class MainWindowPatrolHost;
+class MainWindowPatrolListsHost;
 class PatrolRunner;
 class FeedSpotRunner;
 class TForm1;
@@ -79,7 +91,8 @@ class Application : public QObject {
   MailNotifier& Mail() { return *mail_; }
   AlertDispatcher& Alerts() { return *alerts_; }
   LogbookFirstQsoCheck& FirstQso() { return *firstQso_; }
-  AdifFirstQsoCheck& AdifFirstQso() { return *adifFirstQso_; }
+  SpotIntake& Intake() { return *intake_; }
+  AdifFirstQsoCheck& AdifFirstQso();
   RoadsideTables& Roadside() { return *roadside_; }
   TransferRunner& Transfer() { return *transfer_; }
   RigControl& Rig() { return *rig_; }
@@ -100,7 +113,8 @@ class Application : public QObject {
   TForm3& MailStatusWindow() { return *Form3; }
 
  private:
-  void PrepareAdifLogs();
+  // Hands each service its own view of the running settings; each compares it with the last.
+  void ConfigureParts(const SettingsChanges& changes);
 
   QStringList arguments_;
   TelnetOptions telnet_;
@@ -110,19 +124,20 @@ class Application : public QObject {
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<MailNotifier> mail_;
   std::unique_ptr<AlertDispatcher> alerts_;
-  std::unique_ptr<LogbookFirstQsoCheck> firstQso_;  // asked by the runner, so made before it
-  std::unique_ptr<AdifFirstQsoCheck> adifFirstQso_;  // routes each list to its ADIF log or to firstQso_
+  std::unique_ptr<LogbookFirstQsoCheck> firstQso_;  // the intake's router asks it, so made before
+  std::unique_ptr<MainWindowPatrolHost> patrolHost_;
+  std::unique_ptr<SpotIntake> intake_;
   std::unique_ptr<platform::DesktopWindows> desktop_;
   std::unique_ptr<RoadsideTables> roadside_;
   std::unique_ptr<CompanionSender> companion_;
   std::unique_ptr<TransferMemory> transferMemory_;
   std::unique_ptr<RigControl> rig_;
   std::unique_ptr<TransferRunner> transfer_;
-  std::unique_ptr<MainWindowPatrolHost> patrolHost_;
   std::unique_ptr<PatrolRunner> runner_;
   std::unique_ptr<FeedSpotRunner> feeds_;
   std::unique_ptr<TForm1> Form1;
   std::unique_ptr<TForm2> Form2;
+  std::unique_ptr<MainWindowPatrolListsHost> patrolListsHost_;
   std::unique_ptr<PatrolWindows> patrol_;  // the three TForm4, made after the main window
   std::unique_ptr<MainWindowTelnetHost> telnetHost_;
   std::unique_ptr<TelnetServer> ServerSocket1;

@@ -5,7 +5,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
-#include "app/settings_path.h"
+#include "settings/settings_path.h"
 #include "app/single_instance.h"
 
 int main(int argc, char* argv[]) {

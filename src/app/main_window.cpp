@@ -16,7 +16,7 @@
 #include "acquire/cycle_report.h"
 #include "acquire/patrol_cycle.h"
 #include "app/caption_clock.h"
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "extract/spot_log_model.h"
 #include "notify/alert_dispatcher.h"
 #include "notify/sound_file_dialog.h"
@@ -325,10 +325,13 @@ void TForm1::btnSoundFileClick() {
 }
 
 void TForm1::btnSoundTestClick() {
+  // A test by the user: the sound file as edtSound shows it now.
+  services_.settings.Synced();
   services_.alerts.PlaySound();
 }
 
 void TForm1::btnChkMailClick() {
+  services_.settings.Synced();
   services_.alerts.SendMail();
 }
 

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "acquire/patrol_scheduler.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 
 class QCheckBox;
 class QLabel;

@@ -14,7 +14,7 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "ui_main_window.h"
 
 namespace tarnwick {

@@ -15,7 +15,7 @@
 #include "app/main_window.h"
 #include "app/main_window_text.h"
 #include "extract/log_views.h"
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "patrol/patrol_list.h"
 #include "extract/spot_log_model.h"
 #include "notify/alert_dispatcher.h"

@@ -1,13 +1,9 @@
 #include "app/main_window_patrol_host.h"
 
-#include <chrono>
 #include <stdexcept>
 
 #include "app/main_window.h"
-#include "app/settings_store.h"
-#include "app/spot_pass_settings.h"
-#include "extract/spot_log_model.h"
-#include "text/text_utils.h"
+#include "settings/settings_store.h"
 
 namespace tarnwick {
 
@@ -30,39 +26,57 @@ void MainWindowPatrolHost::ResetPatrolProgress() { Window().ResetPatrolProgress(
 
 void MainWindowPatrolHost::NormalizeLists() { Window().NormalizeLists(); }
 
-// A sync point: the pass reads the lists and templates as the controls show them now, and the
-// log with the user's own edits taken in.
-SpotPassInput MainWindowPatrolHost::SpotPassInputFor(int n) const {
-  const Settings& settings = settings_.Synced();
-  std::array<std::uint64_t, 3> revisions = {};
-  for (int list = 1; list <= 3; ++list) revisions[static_cast<size_t>(list - 1)] = Window().ListRevision(list);
-  if (revisions != indexedRevisions_) {
-    listIndex_ = UnworkedListMatcher();
-    for (const std::string& list : settings.lists) listIndex_.AddList(MemoLines(list));
-    indexedRevisions_ = revisions;
-  }
-  SpotPassInput input = SpotPassInputFromSettings(settings, n, log_.Lines(), &listIndex_);
-  log_.Flood().SetMinutes(settings.repeatMinutes);
-  input.flood = &log_.Flood();
-  input.nowSeconds = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::steady_clock::now().time_since_epoch()).count();
-  return input;
+bool MainWindowPatrolHost::IntervalChosen() const { return Window().SelectedInterval() != 0; }
+
+// The pass reads the lists and templates as the controls show them now; the store hands what
+// changed to the intake's Configure.
+void MainWindowPatrolHost::SyncSettings() {
+  Window();
+  settings_.Synced();
 }
 
-void MainWindowPatrolHost::ApplySpotPass(const SpotPassResult& result) {
-  log_.Apply(result);
-  if (result.markers.log) Window().SetMarker(0, true);
+void MainWindowPatrolHost::LightMarkers(const LitMarkers& markers) {
+  if (markers.log) Window().SetMarker(0, true);
   for (int list = 1; list <= 3; ++list) {
-    if (result.markers.lists[static_cast<size_t>(list - 1)]) Window().SetMarker(list, true);
+    if (markers.lists[static_cast<size_t>(list - 1)]) Window().SetMarker(list, true);
   }
 }
 
-void MainWindowPatrolHost::TrimLogAndRefreshViews() {
-  log_.Trim();
+void MainWindowPatrolHost::RefreshLogViews() {
   Window().RebuildLogViews();
   Window().ScrollLogViewsToTop();
 }
 
-bool MainWindowPatrolHost::IntervalChosen() const { return Window().SelectedInterval() != 0; }
+QWidget* MainWindowPatrolListsHost::MainWidget() { return &window_; }
+
+QFont MainWindowPatrolListsHost::LogFont() const { return window_.LogFont(); }
+
+bool MainWindowPatrolListsHost::NewBox() const { return window_.NewBox(); }
+
+void MainWindowPatrolListsHost::SetNewBox(bool ticked) { window_.SetNewBox(ticked); }
+
+QStringList MainWindowPatrolListsHost::NewestViewLines() const { return window_.ViewLines(2); }
+
+bool MainWindowPatrolListsHost::IntervalChosen() const { return window_.SelectedInterval() != 0; }
+
+void MainWindowPatrolListsHost::ManualAccess() { window_.ManualAccess(); }
+
+void MainWindowPatrolListsHost::ClearLog() { window_.Button1Click(); }
+
+void MainWindowPatrolListsHost::SaveSettings() { window_.btnSaveClick(); }
+
+void MainWindowPatrolListsHost::TransferLine(const std::string& line) { transfer_(line); }
+
+void MainWindowPatrolListsHost::SetNewStations(int count) {
+  Settings edited = settings_.Synced();
+  edited.newStations = count;
+  settings_.Apply(edited);
+}
+
+void MainWindowPatrolListsHost::SetTimeLimitMinutes(int minutes) {
+  Settings edited = settings_.Synced();
+  edited.timeoverMin = minutes;
+  settings_.Apply(edited);
+}
 
 }  // namespace tarnwick

@@ -1,27 +1,31 @@
 #pragma once
-// The patrol runner's view of the main window: what a cycle reads from the controls a user sees
-// (URLs, their patrol boxes, start and end words, the settings read at this sync point) and what
-// it does to them (check-URL buttons, the progress bar, TABs of the lists, markers, views), with
-// the log in the spot-log model. User-interface thread only.
-#include <array>
-#include <cstdint>
+// The main window as the page patrol, the intake and the patrol windows see it:
+//   - MainWindowPatrolHost: what a cycle reads from the controls a user sees (URLs, their patrol
+//     boxes, start and end words) and does to them (check-URL buttons, the progress bar, TABs of
+//     the lists), and what the intake asks of the window (a sync point, markers, views);
+//   - MainWindowPatrolListsHost: what the patrol list windows ask of the main window.
+// User-interface thread only.
+#include <functional>
+#include <string>
 
 #include "acquire/patrol_cycle.h"
-#include "extract/unworked_lists.h"
+#include "intake/spot_intake.h"
+#include "patrol/patrol_windows.h"
 
 namespace tarnwick {
 
 class TForm1;
 class SettingsStore;
-class SpotLogModel;
 
-class MainWindowPatrolHost final : public PatrolCycleHost {
+class MainWindowPatrolHost final : public PatrolCycleHost, public SpotIntakeHost {
  public:
-  MainWindowPatrolHost(SettingsStore& settings, SpotLogModel& log) : settings_(settings), log_(log) {}
+  explicit MainWindowPatrolHost(SettingsStore& settings) : settings_(settings) {}
 
-  // The window is made after the runner that this host serves; it is bound before any cycle runs.
+  // The window is made after the runner and the intake that this host serves; it is bound before
+  // any cycle runs.
   void Bind(TForm1& window) { window_ = &window; }
 
+  // PatrolCycleHost
   std::string UrlText(int n) const override;
   bool UrlPatrolEnabled(int n) const override;
   std::string StartWord() const override;
@@ -29,21 +33,43 @@ class MainWindowPatrolHost final : public PatrolCycleHost {
   void SetCheckButtonEnabled(int n, bool enabled) override;
   void ResetPatrolProgress() override;
   void NormalizeLists() override;
-  SpotPassInput SpotPassInputFor(int n) const override;
-  void ApplySpotPass(const SpotPassResult& result) override;
-  void TrimLogAndRefreshViews() override;
   bool IntervalChosen() const override;
+
+  // SpotIntakeHost
+  void SyncSettings() override;
+  void LightMarkers(const LitMarkers& markers) override;
+  void RefreshLogViews() override;
 
  private:
   TForm1& Window() const;
 
   SettingsStore& settings_;
-  SpotLogModel& log_;
   TForm1* window_ = nullptr;
-  // The index of the three lists, rebuilt only when a list changed (a list of 100,000 entries
-  // takes tens of milliseconds to index; a pass with the index, well under one).
-  mutable UnworkedListMatcher listIndex_;
-  mutable std::array<std::uint64_t, 3> indexedRevisions_ = {};
+};
+
+class MainWindowPatrolListsHost final : public PatrolMainHost {
+ public:
+  // `transfer` is TransferLogLine.
+  MainWindowPatrolListsHost(TForm1& window, SettingsStore& settings, std::function<void(const std::string&)> transfer)
+      : window_(window), settings_(settings), transfer_(std::move(transfer)) {}
+
+  QWidget* MainWidget() override;
+  QFont LogFont() const override;
+  bool NewBox() const override;
+  void SetNewBox(bool ticked) override;
+  QStringList NewestViewLines() const override;
+  bool IntervalChosen() const override;
+  void ManualAccess() override;
+  void ClearLog() override;
+  void SaveSettings() override;
+  void TransferLine(const std::string& line) override;
+  void SetNewStations(int count) override;
+  void SetTimeLimitMinutes(int minutes) override;
+
+ private:
+  TForm1& window_;
+  SettingsStore& settings_;
+  std::function<void(const std::string&)> transfer_;
 };
 
 }  // namespace tarnwick

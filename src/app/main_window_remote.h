@@ -1,6 +1,7 @@
 #pragma once
 // The telnet command set's view of the main window: every switch is the very control a user
-// clicks, so a remote command ticks the box and the box's own handler does the work. The log is
+// clicks, so a remote command ticks the box and the box's own handler does the work; each edit is
+// a sync point, so the parts are handed the changed settings at once. The log is
 // read from the spot-log model, a check cycle goes to the patrol runner, a settings reload to the
 // application's start routine. User-interface thread only.
 #include "remote/telnet_commands.h"
@@ -17,11 +18,12 @@ class SettingsStore;
 class SpotLogModel;
 class PatrolRunner;
 class AlertDispatcher;
+class FeedSpotRunner;
 
 class MainWindowTelnetHost final : public TelnetCommandHost {
  public:
   // `reload` runs the start routine again with the settings file.
-  MainWindowTelnetHost(TForm1& window, const SettingsStore& settings, const SpotLogModel& log, PatrolRunner& runner,
+  MainWindowTelnetHost(TForm1& window, SettingsStore& settings, const SpotLogModel& log, PatrolRunner& runner,
                        AlertDispatcher& alerts, std::function<void()> reload)
       : window_(window),
         settings_(settings),
@@ -47,8 +49,9 @@ class MainWindowTelnetHost final : public TelnetCommandHost {
   void SetConfigShown(bool ticked) override;
   std::optional<std::string> SaveSettings() override;
   void ReloadSettings() override;
-  std::vector<std::string> FeedStateLines() const override { return feedStates_ ? feedStates_() : std::vector<std::string>(); }
-  void SetFeedStates(std::function<std::vector<std::string>()> states) { feedStates_ = std::move(states); }
+  std::vector<std::string> FeedStateLines() const override;
+  // The live feeds whose states the "R" reply shows; none until set.
+  void SetFeeds(const FeedSpotRunner* feeds) { feeds_ = feeds; }
   void ClearLog() override;
   void TestSound() override;
   void TestMail(std::function<void()> finished) override;
@@ -58,12 +61,12 @@ class MainWindowTelnetHost final : public TelnetCommandHost {
   QCheckBox* Box(const QString& name) const;
 
   TForm1& window_;
-  const SettingsStore& settings_;
+  SettingsStore& settings_;
   const SpotLogModel& log_;
   PatrolRunner& runner_;
   AlertDispatcher& alerts_;
   std::function<void()> reload_;
-  std::function<std::vector<std::string>()> feedStates_;
+  const FeedSpotRunner* feeds_ = nullptr;
 };
 
 }  // namespace tarnwick

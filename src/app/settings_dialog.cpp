@@ -15,8 +15,8 @@
 #include <QTabWidget>
 #include <array>
 
-#include "app/settings_rows.h"
-#include "app/settings_store.h"
+#include "settings/settings_rows.h"
+#include "settings/settings_store.h"
 #include "logbook/logbook_folder.h"
 #include "logbook/logbook_settings.h"
 #include "platform/shortcut.h"

@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 
 namespace Ui {
 class TForm2;

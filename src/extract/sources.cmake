@@ -1,6 +1,5 @@
 list(APPEND TARNWICK_CORE_FILES
   extract/default_templates.h
-  extract/first_qso_check.h
   extract/page_split.h extract/page_split.cpp
   extract/template_extraction.h extract/template_extraction.cpp
   extract/notification_text.h extract/notification_text.cpp

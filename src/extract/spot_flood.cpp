@@ -4,20 +4,25 @@
 #include <cmath>
 #include <vector>
 
-#include "rig/band_plan.h"
+#include "spot/band_plan.h"
+#include "spot/frequency.h"
 
 namespace tarnwick {
 
 namespace {
 
 std::string BandOf(std::string_view kilohertzText) {
-  std::string digits;
-  for (char c : kilohertzText) {
-    if (c != ',') digits += c;
+  // Only a text that begins with a number has a band; "-", "+" or a word is no frequency at all.
+  size_t first = 0;
+  while (first < kilohertzText.size() &&
+         (kilohertzText[first] == ',' || static_cast<unsigned char>(kilohertzText[first]) <= ' ')) {
+    ++first;
   }
-  const std::string_view trimmed = TrimLeft(digits);
-  if (trimmed.empty() || !((trimmed.front() >= '0' && trimmed.front() <= '9') || trimmed.front() == '.')) return "?";
-  const double megahertz = LeadingMegahertz(trimmed) / 1000.0;
+  if (first == kilohertzText.size() ||
+      !((kilohertzText[first] >= '0' && kilohertzText[first] <= '9') || kilohertzText[first] == '.')) {
+    return "?";
+  }
+  const double megahertz = ReadKilohertz(kilohertzText) / 1000.0;
   const auto& plan = BandPlan();
   for (size_t row = 0; row < plan.size(); ++row) {
     if (megahertz >= plan[row].lower && megahertz <= plan[row].upper) return std::string(plan[row].label);

@@ -42,6 +42,8 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
     UnworkedListMatcher& matcher = input.listIndex != nullptr ? *input.listIndex : ownIndex;
     const std::vector<ExtractionRule> rules = ParseExtractionTemplate(input.extractionTemplate);
     DisplayLineSet logged;
+    // Flood keys sighted by this pass: they count as seen for the rest of the page.
+    DisplayLineSet seen;
     for (const std::string& line : input.log) logged.emplace(DisplayLineOf(line));
     const bool welcomeShown = ShowsWelcomeText(input.log);
 
@@ -51,9 +53,11 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
       const CurrentSpotFields spot = CurrentSpot(fields, input.roles);
       std::string floodKey;
       if (input.flood != nullptr) floodKey = FloodKeyOf(spot);
-      // A spot the log holds, or one seen moments ago, cannot be new: no word search for it.
-      const bool repeated = logged.contains(std::string_view(text.DisplayLine)) ||
-                            (input.flood != nullptr && input.flood->SeenRecently(floodKey, input.nowSeconds));
+      // A spot the log holds, or one seen moments ago (also earlier on this page), cannot be new:
+      // no word search for it.
+      const bool repeated =
+          logged.contains(std::string_view(text.DisplayLine)) ||
+          (input.flood != nullptr && (input.flood->SeenRecently(floodKey, input.nowSeconds) || seen.contains(floodKey)));
       std::optional<std::vector<bool>> wordMatches;
       std::array<bool, 3> claimed = {};
       for (size_t k = 0; k < 3; ++k) {
@@ -67,12 +71,16 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
         if (!wordMatches) wordMatches = matcher.Matches(text.SearchText);
         claimed[k] = (*wordMatches)[answerOf[k]];
       }
+      const auto sighted = [&] {
+        if (input.flood == nullptr || input.flood->Minutes() <= 0) return;
+        if (seen.insert(floodKey).second) result.floodSightings.push_back(floodKey);
+      };
       if (repeated) {
-        if (input.flood != nullptr) input.flood->Record(floodKey, input.nowSeconds);
+        sighted();
         return;
       }
       if (std::none_of(claimed.begin(), claimed.end(), [](bool c) { return c; })) return;
-      if (input.flood != nullptr) input.flood->Record(floodKey, input.nowSeconds);
+      sighted();
 
       // Only the first new line can meet the welcome text on top; after it a log line is there.
       if (welcomeShown && result.newLogLines.empty()) {

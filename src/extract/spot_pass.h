@@ -3,8 +3,9 @@
 // three unworked lists and, when a list claims it and the log does not hold it yet, logged.
 //
 // Plain data in and out: the templates, roles, lists, enables and the lines of the log go in;
-// the lines to put on top of the log, the markers to light and the subject addition of the
-// alert mail come out. The pass itself changes nothing; SpotLog::Apply puts its lines into the log.
+// the lines to put on top of the log, the markers to light, the subject addition of the alert mail
+// and the sightings for flood control come out. The pass itself changes nothing: SpotLog::Apply
+// puts its lines into the log and the caller records the sightings in the flood gate.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "extract/default_templates.h"
-#include "extract/first_qso_check.h"
+#include "logbook/first_qso_check.h"
 #include "extract/spot_flood.h"
 #include "extract/template_extraction.h"
 #include "extract/unworked_lists.h"
@@ -24,6 +25,8 @@ namespace tarnwick {
 struct SubjectSuffix {
   bool enabled = false;
   std::string text;
+
+  bool operator==(const SubjectSuffix&) const = default;
 };
 
 // enabled[k-1][n-1]: list k is consulted for the spots of URL n (chkListkUrln).
@@ -49,10 +52,10 @@ struct SpotPassInput {
   std::array<ListLogbookSettings, 3> logbooks;
   int remarksSelection = 2;
   std::vector<std::string> log;  // Memo_Log, top line first
-  // Flood control: a claimed spot whose call, band and mode the gate saw within its window is
-  // not new; every claimed spot (and every spot the log already holds) is recorded as seen at
-  // `nowSeconds`. None: the log alone decides.
-  SpotFloodGate* flood = nullptr;
+  // Flood control: a claimed spot whose call, band and mode the gate saw within its window (or
+  // this pass saw before it) is not new; every claimed spot (and every spot the log already holds)
+  // is returned as a sighting at `nowSeconds`. None: the log alone decides.
+  const SpotFloodGate* flood = nullptr;
   std::int64_t nowSeconds = 0;
 };
 
@@ -75,6 +78,8 @@ struct SpotPassResult {
   // or not that spot was new.
   std::array<bool, 3> firstQsoHits = {};
   std::string SubjectAddition;
+  // The flood keys this pass saw, for SpotFloodGate::Record (empty without a gate).
+  std::vector<std::string> floodSightings;
 
   bool Logged() const { return !newLogLines.empty(); }
 };

@@ -125,4 +125,21 @@ CurrentSpotFields CurrentSpot(const SpotFields& fields, const FieldRoles& roles)
   return {fields.Slot(roles.call), fields.Slot(roles.frequency), fields.Slot(roles.mode), fields.Slot(roles.code)};
 }
 
+SpotFields PlaceByRoles(const NamedSpotFields& spot, const FieldRoles& roles) {
+  SpotFields fields;
+  const auto put = [&fields](int slot, const std::string& text) {
+    if (slot >= 1 && slot <= kSlotCount) fields.Slot(slot) = text;
+  };
+  put(11, spot.reporter);
+  put(roles.date, spot.date);
+  put(roles.time, spot.time);
+  put(roles.call, spot.call);
+  put(roles.frequency, spot.frequency);
+  put(roles.mode, spot.mode);
+  put(roles.remarks, spot.remarks);
+  if (!spot.code.empty()) put(roles.code, spot.code);
+  if (!spot.qth.empty()) put(roles.qth, spot.qth);
+  return fields;
+}
+
 }  // namespace tarnwick

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "spot/current_spot.h"
+
 namespace tarnwick {
 
 inline constexpr int kSlotCount = 20;
@@ -42,7 +44,27 @@ struct FieldRoles {
   int code = 7;
   int qth = 8;
   int remarks = 10;
+
+  bool operator==(const FieldRoles&) const = default;
 };
+
+// A spot whose fields are known by name (a live feed's), not cut from a page line.
+struct NamedSpotFields {
+  std::string date;  // "yy/mm/dd"
+  std::string time;  // "hh:mm"
+  std::string call;
+  std::string frequency;  // kHz as pages show it ("14,025.0")
+  std::string mode;
+  std::string code;  // may be empty: then its slot is left as it is
+  std::string qth;   // likewise
+  std::string remarks;
+  std::string reporter;  // slot 11, the reporter's slot of the default template
+};
+
+// The slots of a named spot by the roles: the reporter first, so that a role pointing at slot 11
+// wins; then date, time, call, frequency, mode and remarks (empty or not), code and QTH when
+// given. A role that points outside 1..20 gets nothing.
+SpotFields PlaceByRoles(const NamedSpotFields& spot, const FieldRoles& roles);
 
 // One usable template line: the slot it fills and the literal texts around its marker.
 struct ExtractionRule {
@@ -71,15 +93,6 @@ SpotFields ExtractSlots(std::string_view spotLine, const std::vector<ExtractionR
 // number and the date slot is reached, so it only reaches role slots numbered above the date
 // slot (all of them with the default roles).
 void ApplyQuestionMarks(SpotFields& fields, const FieldRoles& roles);
-
-// The current-spot fields (edt_Call, edt_Freq, edt_Mode, edt_Code) that carry one spot to the
-// first-QSO check.
-struct CurrentSpotFields {
-  std::string call;
-  std::string frequency;
-  std::string mode;
-  std::string code;
-};
 
 CurrentSpotFields CurrentSpot(const SpotFields& fields, const FieldRoles& roles);
 

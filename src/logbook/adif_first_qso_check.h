@@ -23,7 +23,7 @@
 #include <string>
 #include <thread>
 
-#include "extract/first_qso_check.h"
+#include "logbook/first_qso_check.h"
 #include "logbook/adif_log.h"
 #include "logbook/logbook_settings.h"
 

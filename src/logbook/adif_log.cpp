@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "rig/band_plan.h"
+#include "spot/band_plan.h"
 #include "text/cp932.h"
 #include "text/text_utils.h"
 

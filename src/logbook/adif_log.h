@@ -17,7 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "extract/first_qso_check.h"
+#include "logbook/first_qso_check.h"
 #include "logbook/first_qso.h"
 
 namespace tarnwick {

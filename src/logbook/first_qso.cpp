@@ -6,7 +6,8 @@
 #include <limits>
 #include <optional>
 
-#include "rig/band_plan.h"
+#include "spot/band_plan.h"
+#include "spot/frequency.h"
 #include "text/cp932.h"
 #include "text/text_utils.h"
 
@@ -118,11 +119,7 @@ ModeClass ModeClassOf(std::string_view mode) {
 }
 
 std::string SpotMegahertz(std::string_view kilohertz) {
-  std::string digits;
-  for (const char c : kilohertz) {
-    if (c != ',') digits.push_back(c);
-  }
-  const double value = LeadingMegahertz(digits);
+  const double value = ReadKilohertz(kilohertz);
   char formatted[64];
   std::snprintf(formatted, sizeof formatted, "%.3f", value / 1000.0);
   return formatted;

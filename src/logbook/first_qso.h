@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "extract/first_qso_check.h"
+#include "logbook/first_qso_check.h"
 #include "logbook/logbook_database.h"
 #include "logbook/logbook_settings.h"
 

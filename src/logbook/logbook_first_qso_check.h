@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "extract/first_qso_check.h"
+#include "logbook/first_qso_check.h"
 #include "logbook/logbook_database.h"
 
 namespace tarnwick {

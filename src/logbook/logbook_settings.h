@@ -30,6 +30,8 @@ struct ListLogbookSettings {
   // An ADIF log that answers the first-QSO check in place of the folder's library, when set.
   std::string adifFile;
   std::string adifCodeField = "CNTY";  // the ADIF field that holds the location code
+
+  bool operator==(const ListLogbookSettings&) const = default;
 };
 
 // The 67 names of the rig-frequency key of the logbook program, and their virtual-key codes.

@@ -1,5 +1,6 @@
 list(APPEND TARNWICK_CORE_FILES
   logbook/logbook_settings.h logbook/logbook_settings.cpp
+  logbook/first_qso_check.h
   logbook/logbook_database.h logbook/logbook_database.cpp
   logbook/first_qso.h logbook/first_qso.cpp
   logbook/adif_log.h logbook/adif_log.cpp
@@ -10,6 +11,4 @@ list(APPEND TARNWICK_RUNTIME_FILES
   logbook/hamlog_library.h logbook/hamlog_library.cpp
   logbook/logbook_first_qso_check.h logbook/logbook_first_qso_check.cpp
   logbook/adif_first_qso_check.h logbook/adif_first_qso_check.cpp
-  # The datagrams to the companion program Kelvane.
-  logbook/companion_sender.h logbook/companion_sender.cpp
   logbook/transfer_runner.h logbook/transfer_runner.cpp)

@@ -1,10 +1,12 @@
 #include "logbook/transfer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "rig/band_plan.h"
+#include "spot/band_plan.h"
+#include "spot/frequency.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
@@ -69,17 +71,21 @@ std::optional<size_t> UsableColumn(std::string_view setting, size_t columnCount)
   return number;
 }
 
-std::string TransferFrequencyText(std::string_view kilohertz) {
-  std::string digits;
-  for (const char c : kilohertz) {
-    if (c != ',') digits.push_back(c);
-  }
-  const double f = LeadingMegahertz(digits);
+TransferFrequency ReadTransferFrequency(std::string_view kilohertz) {
+  const double f = ReadKilohertz(kilohertz);
   const int decimals = f < 1e3 ? 6 : f < 1e4 ? 5 : f < 1e5 ? 4 : f < 1e6 ? 3 : f < 1e7 ? 2 : f < 1e8 ? 1 : 0;
   char text[400];
   std::snprintf(text, sizeof text, "%.*f", decimals, f / 1000);
-  return std::string(Trim(text));
+  TransferFrequency frequency;
+  frequency.text = std::string(Trim(text));
+  // The number the text shows: rounded as printed. A text of "inf" shows no number, as a rig
+  // reading it would find none.
+  const double scale = std::pow(10.0, decimals);
+  frequency.megahertz = std::isfinite(f) ? std::round(f / 1000 * scale) / scale : 0.0;
+  return frequency;
 }
+
+std::string TransferFrequencyText(std::string_view kilohertz) { return ReadTransferFrequency(kilohertz).text; }
 
 std::string ConvertMode(std::string_view mode, std::string_view conversion) {
   mode = Trim(mode);
@@ -166,8 +172,10 @@ std::vector<TransferStep> PlanTransfer(const TransferInput& input, TransferMemor
     }
     if (frequencyColumn) {
       beforeStep();
-      memory.rigFrequencyText = TransferFrequencyText(columns[*frequencyColumn - 1].text);
-      memory.rigBandBlocked = IsRigBandBlocked(memory.rigFrequencyText, book.rigFreq);
+      const TransferFrequency frequency = ReadTransferFrequency(columns[*frequencyColumn - 1].text);
+      memory.rigFrequencyText = frequency.text;
+      memory.rigMegahertz = frequency.megahertz;
+      memory.rigBandBlocked = IsRigBandBlocked(memory.rigMegahertz, book.rigFreq);
       field(fieldCode(kFieldCodeBase + 6), memory.rigFrequencyText);
       afterStep();
     }
@@ -221,7 +229,7 @@ std::vector<TransferStep> PlanTransfer(const TransferInput& input, TransferMemor
       field(fieldCode(kFieldCodeBase + 2), TimeText("%y/%m/%d", input.now));
       field(fieldCode(kFieldCodeBase + 3), TimeText("%H:%M", input.now) + "J");
     }
-    steps.push_back(FinishListStep{list, s.directRig, memory.rigFrequencyText, memory.rigModeText,
+    steps.push_back(FinishListStep{list, s.directRig, memory.rigMegahertz, memory.rigModeText,
                                    book.rig && !memory.rigBandBlocked && !s.directRig, s.rigKeyCode, s.rigKeyCtrl,
                                    s.rigKeyShift, s.rigKeyAlt, s.focusToLogbook, s.moveMouse, patrol});
   }

@@ -86,7 +86,7 @@ void TransferRunner::Execute(const FieldStep& step) {
 }
 
 bool TransferRunner::Execute(const FinishListStep& step) {
-  if (step.directRig && hooks_.setRigDirectly) hooks_.setRigDirectly(step.rigFrequency, step.rigMode);
+  if (step.directRig && hooks_.setRigDirectly) hooks_.setRigDirectly(step.rigMegahertz, step.rigMode);
   if (reply_ != 0) {
     const auto window = static_cast<platform::WindowId>(reply_);
     desktop_.BringToFront(window);

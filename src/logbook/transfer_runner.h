@@ -27,7 +27,7 @@ class TransferRunner : public QObject {
     // SendToCompanion; whether a datagram went.
     std::function<bool(std::string_view utf8Text)> sendToCompanion;
     // The rig set over its own port (direct rig control), when there is such a link.
-    std::function<void(const std::string& megahertz, const std::string& mode)> setRigDirectly;
+    std::function<void(double megahertz, const std::string& mode)> setRigDirectly;
   };
 
   TransferRunner(platform::DesktopWindows& desktop, Hooks hooks, QObject* parent = nullptr);

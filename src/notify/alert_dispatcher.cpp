@@ -6,8 +6,8 @@
 
 namespace tarnwick {
 
-AlertDispatcher::AlertDispatcher(SettingsSource settings, SoundPlayer& sound, MailNotifier& mail, QObject* parent)
-    : QObject(parent), settings_(std::move(settings)), sound_(sound), mail_(mail) {
+AlertDispatcher::AlertDispatcher(SoundPlayer& sound, MailNotifier& mail, QObject* parent)
+    : QObject(parent), sound_(sound), mail_(mail) {
   // Every attempt ends with one mailFinished, in the order they were asked for.
   streamMailTimer_.setSingleShot(true);
   connect(&streamMailTimer_, &QTimer::timeout, this, &AlertDispatcher::SendStreamMail);
@@ -22,7 +22,7 @@ AlertDispatcher::AlertDispatcher(SettingsSource settings, SoundPlayer& sound, Ma
 AlertDispatcher::~AlertDispatcher() = default;
 
 void AlertDispatcher::AlertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition) {
-  const AlertSettings settings = settings_(false);
+  const AlertSettings& settings = settings_;
   if (settings.playSound) {
     sound_.btnSoundTestClick(QString::fromStdString(settings.soundFile));
     lastSound_.start();
@@ -40,7 +40,7 @@ void AlertDispatcher::AlertsDue(const std::vector<std::string>& newLines, const 
 }
 
 void AlertDispatcher::StreamAlertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition) {
-  const AlertSettings settings = settings_(false);
+  const AlertSettings& settings = settings_;
   if (settings.playSound && (!lastSound_.isValid() || lastSound_.elapsed() >= soundGapMs_)) {
     sound_.btnSoundTestClick(QString::fromStdString(settings.soundFile));
     lastSound_.start();
@@ -67,7 +67,7 @@ void AlertDispatcher::SendStreamMail() {
   newLineCount_ = static_cast<int>(mailedLines_.size());
   subjectAddition_ = std::move(streamSubjectAddition_);
   streamSubjectAddition_.clear();
-  const AlertSettings settings = settings_(false);
+  const AlertSettings& settings = settings_;
   if (!settings.sendMail) return;
   lastMail_.start();
   mailWaiters_.emplace_back();
@@ -75,11 +75,11 @@ void AlertDispatcher::SendStreamMail() {
 }
 
 void AlertDispatcher::PlaySound() {
-  sound_.btnSoundTestClick(QString::fromStdString(settings_(true).soundFile));
+  sound_.btnSoundTestClick(QString::fromStdString(settings_.soundFile));
 }
 
 void AlertDispatcher::SendMail(std::function<void()> finished) {
-  const AlertSettings settings = settings_(true);
+  const AlertSettings& settings = settings_;
   mailWaiters_.push_back(std::move(finished));
   mail_.btnChkMailClick(settings.mail, MailBody(), newLineCount_, subjectAddition_);
 }

@@ -26,12 +26,11 @@ class MailNotifier;
 class AlertDispatcher : public QObject {
   Q_OBJECT
  public:
-  // The alert settings as the running settings hold them; with `syncNow` the window's controls are
-  // read in first (a test started by the user, not by a cycle that has just read them).
-  using SettingsSource = std::function<AlertSettings(bool syncNow)>;
-
-  AlertDispatcher(SettingsSource settings, SoundPlayer& sound, MailNotifier& mail, QObject* parent = nullptr);
+  AlertDispatcher(SoundPlayer& sound, MailNotifier& mail, QObject* parent = nullptr);
   ~AlertDispatcher() override;
+
+  // The switches, the sound file and the mail settings every alert and test reads.
+  void Configure(const AlertSettings& settings) { settings_ = settings; }
 
   // Alerts due after a cycle or patrol, with the settings the cycle read.
   void AlertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition);
@@ -65,7 +64,7 @@ class AlertDispatcher : public QObject {
  private:
   void SendStreamMail();
 
-  SettingsSource settings_;
+  AlertSettings settings_;
   SoundPlayer& sound_;
   MailNotifier& mail_;
   std::vector<std::string> mailedLines_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rig/band_plan.h"
+#include "spot/band_plan.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
@@ -115,7 +115,7 @@ bool IsPatrolEligible(std::string_view entry, int n, const PatrolSettings& setti
   const std::vector<std::string> words = PatrolWords(entry);
   const std::string frequency = WordOfColumn(words, settings.frequencyColumn);
   if (frequency.empty()) return false;
-  if (IsRigBandBlocked(frequency, settings.bandMasks[static_cast<size_t>(n - 1)])) return false;
+  if (IsRigBandBlocked(LeadingMegahertz(frequency), settings.bandMasks[static_cast<size_t>(n - 1)])) return false;
   if (settings.timeLimitOn) {
     std::tm threshold = referenceTime;
     threshold.tm_min -= settings.timeLimitMinutes;

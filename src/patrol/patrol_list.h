@@ -38,6 +38,26 @@ struct PatrolList {
   int ProgressMaximum() const { return (watchIndex + 1) * 10; }
 };
 
+// Geometry and options of one patrol list window (Window/TransN_*, Pilot_N).
+struct PatrolWindowSettings {
+  int left = 0;
+  int top = 0;
+  int height = 0;
+  int width = 0;
+  bool stayTopOn = false;
+  bool autoSet = false;
+  std::array<bool, 3> listFilters = {true, true, true};
+
+  bool operator==(const PatrolWindowSettings&) const = default;
+};
+
+// Each patrol window's saved place, size and options, and its watch interval item (the list's
+// Interval key).
+struct PatrolWindowStates {
+  std::array<PatrolWindowSettings, 3> windows;
+  std::array<int, 3> watch = {2, 2, 2};
+};
+
 // What the eligibility test and the placement read from the settings.
 struct PatrolSettings {
   std::string dateColumn = "2";       // COL_DATE
@@ -48,6 +68,8 @@ struct PatrolSettings {
   int newStations = 10;               // NEW_STNS
   std::array<int32_t, 3> bandMasks = {0x7FFF, 0x7FFF, 0x7FFF};  // RigFreq of lists 1..3
   std::array<std::string, 3> folders;                           // the lists' logbook folders
+
+  bool operator==(const PatrolSettings&) const = default;
 };
 
 // The identity of an entry: its text from the fifth character on (empty for a shorter entry).

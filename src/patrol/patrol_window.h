@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "app/settings.h"
 #include "patrol/patrol_list.h"
 
 class QListWidgetItem;

@@ -2,9 +2,6 @@
 
 #include <ctime>
 
-#include "app/main_window.h"
-#include "app/settings_store.h"
-#include "app/settings_views.h"
 
 namespace tarnwick {
 
@@ -17,18 +14,15 @@ std::tm Now() {
 
 }  // namespace
 
-PatrolWindows::PatrolWindows(SettingsStore& settings, TForm1& main, std::function<void(const std::string&)> transfer,
-                             QObject* parent)
-    : QObject(parent), settings_(settings), main_(main), transfer_(std::move(transfer)), returnWindow_(&main) {
+PatrolWindows::PatrolWindows(PatrolMainHost& main, QObject* parent)
+    : QObject(parent), main_(main), returnWindow_(main.MainWidget()) {
   for (int k = 0; k < 3; ++k) windows_[static_cast<size_t>(k)] = std::make_unique<TForm4>(k + 1, *this);
 }
 
-void PatrolWindows::LoadStates() {
-  const Settings& s = settings_.Value();
+void PatrolWindows::LoadStates(const PatrolWindowStates& states) {
+  stored_ = states;
   for (size_t k = 0; k < 3; ++k) {
-    stored_[k] = s.patrolWindows[k];
-    storedWatch_[k] = s.logbook[k].interval;
-    windows_[k]->LoadState(stored_[k], storedWatch_[k]);
+    windows_[k]->LoadState(stored_.windows[k], stored_.watch[k]);
     windows_[k]->SetListFont(main_.LogFont());
   }
 }
@@ -73,10 +67,10 @@ void PatrolWindows::Place(const QStringList& lines, bool append, bool autoNew) {
 
 void PatrolWindows::SelectNewestLines() {
   if (!main_.NewBox()) return;
-  const QStringList view = main_.ViewLines(2);
+  const QStringList view = main_.NewestViewLines();
   std::vector<std::string> lines;
   for (const QString& line : view) lines.push_back(line.toStdString());
-  const int count = NewestLineCount(lines, settings_.Value().newStations);
+  const int count = NewestLineCount(lines, settings_.newStations);
   if (count == 0) return;
   Place(view.mid(0, count), false, true);
 }
@@ -85,27 +79,24 @@ void PatrolWindows::StopPatrolling() {
   for (const auto& window : windows_) window->SetPatrolling(false);
 }
 
-void PatrolWindows::StoreStates(Settings& settings) const {
+PatrolWindowStates PatrolWindows::StoreStates() const {
+  PatrolWindowStates states = stored_;
   for (size_t k = 0; k < 3; ++k) {
-    PatrolWindowSettings state = stored_[k];
-    int watch = storedWatch_[k];
-    if (windows_[k]->isVisible()) windows_[k]->StoreState(state, watch);
-    settings.patrolWindows[k] = state;
-    settings.logbook[k].interval = watch;
+    if (windows_[k]->isVisible()) windows_[k]->StoreState(states.windows[k], states.watch[k]);
   }
+  return states;
 }
 
 QWidget* PatrolWindows::ReturnWindow() const {
-  return returnWindow_ ? returnWindow_.data() : static_cast<QWidget*>(&main_);
+  return returnWindow_ ? returnWindow_.data() : main_.MainWidget();
 }
 
 void PatrolWindows::TransferPatrolEntry(int window, const std::string& entry) {
-  const std::string line =
-      PatrolTransferLine(Window(window).List().folder, entry, LogbookFoldersOf(settings_.Value()));
-  if (!line.empty()) transfer_(line);
+  const std::string line = PatrolTransferLine(Window(window).List().folder, entry, settings_.folders);
+  if (!line.empty()) main_.TransferLine(line);
 }
 
-PatrolSettings PatrolWindows::PatrolSettingsNow() { return PatrolSettingsOf(settings_.Value()); }
+PatrolSettings PatrolWindows::PatrolSettingsNow() { return settings_; }
 
 void PatrolWindows::NewBoxClicked(int window, bool ticked) {
   main_.SetNewBox(ticked);
@@ -121,28 +112,20 @@ void PatrolWindows::StopAllPatrols() {
   for (const auto& window : windows_) window->SetNewBox(false);
 }
 
-void PatrolWindows::SetNewStations(int count) {
-  Settings edited = settings_.Synced();
-  edited.newStations = count;
-  settings_.Apply(edited);
-}
+void PatrolWindows::SetNewStations(int count) { main_.SetNewStations(count); }
 
-void PatrolWindows::SetTimeLimitMinutes(int minutes) {
-  Settings edited = settings_.Synced();
-  edited.timeoverMin = minutes;
-  settings_.Apply(edited);
-}
+void PatrolWindows::SetTimeLimitMinutes(int minutes) { main_.SetTimeLimitMinutes(minutes); }
 
-bool PatrolWindows::MainIntervalChosen() { return main_.SelectedInterval() != 0; }
+bool PatrolWindows::MainIntervalChosen() { return main_.IntervalChosen(); }
 void PatrolWindows::ManualAccess() { main_.ManualAccess(); }
-void PatrolWindows::ClearLog() { main_.Button1Click(); }
-void PatrolWindows::SaveSettings() { main_.btnSaveClick(); }
+void PatrolWindows::ClearLog() { main_.ClearLog(); }
+void PatrolWindows::SaveSettings() { main_.SaveSettings(); }
 void PatrolWindows::Activated(int window) { returnWindow_ = &Window(window); }
 bool PatrolWindows::MainNewBox() { return main_.NewBox(); }
 
 void PatrolWindows::WindowClosing(int window) {
   const auto k = static_cast<size_t>(window - 1);
-  Window(window).StoreState(stored_[k], storedWatch_[k]);
+  Window(window).StoreState(stored_.windows[k], stored_.watch[k]);
 }
 
 }  // namespace tarnwick

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <span>
 
-#include "rig/band_plan.h"
+#include "spot/band_plan.h"
 
 namespace tarnwick {
 namespace {

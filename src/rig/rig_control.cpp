@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <chrono>
 
-#include "logbook/companion_sender.h"
+#include "companion/companion_sender.h"
 #include "platform/serial_device.h"
 #include "rig/rigctld_commands.h"
 #include "text/text_utils.h"

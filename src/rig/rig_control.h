@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_views.h"
+#include "settings/settings_views.h"
 #include "rig/cat_frames.h"
 
 namespace tarnwick {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "rig/band_plan.h"
+#include "spot/band_plan.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {

@@ -1,5 +1,4 @@
 list(APPEND TARNWICK_CORE_FILES
-  rig/band_plan.h rig/band_plan.cpp
   rig/cat_frames.h rig/cat_frames.cpp
   rig/rigctld_commands.h rig/rigctld_commands.cpp)
 list(APPEND TARNWICK_RUNTIME_FILES

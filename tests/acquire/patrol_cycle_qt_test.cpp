@@ -1,5 +1,5 @@
-// The patrol runner against a real local HTTP server, with the window replaced by a small host
-// that keeps the log as lines and records what the runner asked of it.
+// The patrol runner against a real local HTTP server and the real intake, with the window replaced
+// by a small host that records what the runner and the intake asked of it.
 #include "acquire/patrol_cycle.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 
 #include "acquire/fetch_test_support.h"
 #include "acquire/fetch_worker.h"
-#include "app/settings.h"
-#include "extract/spot_log.h"
+#include "settings/settings.h"
+#include "extract/spot_log_model.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
@@ -49,20 +49,15 @@ std::vector<std::string> TemplateLines() {
   }
 }
 
-class FakeWindow : public PatrolCycleHost {
+class FakeWindow : public PatrolCycleHost, public SpotIntakeHost {
  public:
   std::array<std::string, 3> urls;
   std::array<bool, 3> patrolUrl = {false, false, false};
   std::array<bool, 3> buttonEnabled = {true, true, true};
-  std::array<UnworkedList, 3> lists;
-  std::vector<std::string> log;
   bool interval = false;
   int refreshes = 0;
   int progressResets = 0;
   int normalizations = 0;
-  // What the runner reported as alerts due: the new lines and the subject addition of each.
-  std::vector<std::vector<std::string>> mails;
-  std::vector<std::string> subjects;
   std::vector<std::string> events;  // button switches and spot passes, in order
   std::function<void()> duringPass;
 
@@ -72,31 +67,33 @@ class FakeWindow : public PatrolCycleHost {
   std::string EndWord() const override { return "</LineEnd>"; }
   void SetCheckButtonEnabled(int n, bool enabled) override {
     buttonEnabled[n - 1] = enabled;
+    if (!enabled) cycleUrl_ = n;
     events.push_back((enabled ? "on" : "off") + std::to_string(n));
   }
   void ResetPatrolProgress() override { ++progressResets; }
   void NormalizeLists() override { ++normalizations; }
-  SpotPassInput SpotPassInputFor(int n) const override {
-    auto* self = const_cast<FakeWindow*>(this);
-    self->events.push_back("pass" + std::to_string(n));
-    if (duringPass) duringPass();
-    SpotPassInput input;
-    input.extractionTemplate = TemplateLines();
-    input.lists = lists;
-    input.log = log;
-    input.subjectSuffixes = {SubjectSuffix{true, " 1'st(A)"}, SubjectSuffix{true, " 1'st(B)"}, SubjectSuffix{}};
-    return input;
-  }
-  void ApplySpotPass(const SpotPassResult& result) override {
-    SpotLog spotLog(log);
-    spotLog.Apply(result);
-    log = spotLog.Lines();
-  }
-  void TrimLogAndRefreshViews() override {
-    if (log.size() > 200) log.resize(200);
-    ++refreshes;
-  }
   bool IntervalChosen() const override { return interval; }
+
+  // The intake's sync point stands for the pass of the cycle that runs.
+  void SyncSettings() override {
+    events.push_back("pass" + std::to_string(cycleUrl_));
+    if (duringPass) duringPass();
+  }
+  void LightMarkers(const LitMarkers&) override {}
+  void RefreshLogViews() override { ++refreshes; }
+
+ private:
+  int cycleUrl_ = 0;
+};
+
+// A logbook that, when asked, has never seen JA1AAA for list 1 nor JA8EEE for list 2.
+class FakeLogbook : public FirstQsoCheck {
+ public:
+  bool answering = false;
+  bool IsFirstQso(const FirstQsoQuery& query) override {
+    return answering &&
+           ((query.list == 1 && query.spot.call == "JA1AAA") || (query.list == 2 && query.spot.call == "JA8EEE"));
+  }
 };
 
 class PatrolCycle : public ::testing::Test {
@@ -107,12 +104,15 @@ class PatrolCycle : public ::testing::Test {
     server.Answer("/latest", Page({Spot("JA8EEE", "14,010.0", "CW", "札幌市")}));
     server.Answer("/empty", HttpResponse(200, "<html>no spots today</html>"));
     window.urls = {server.Url("/cw7"), server.Url("/empty"), server.Url("/latest")};
-    window.lists[0] = {"cw"};  // every CW spot
-    window.lists[1] = {"ja8"};
-    QObject::connect(&runner, &PatrolRunner::alertsDue,
+    IntakeSettings settings;
+    settings.extractionTemplate = TemplateLines();
+    settings.lists = {"cw", "ja8", ""};  // every CW spot; JA8 stations
+    settings.subjectSuffixes = {SubjectSuffix{true, " 1'st(A)"}, SubjectSuffix{true, " 1'st(B)"}, SubjectSuffix{}};
+    intake.Configure(settings);
+    QObject::connect(&intake, &SpotIntake::alertsDue,
                      [this](const std::vector<std::string>& lines, const std::string& subject) {
-                       window.mails.push_back(lines);
-                       window.subjects.push_back(subject);
+                       mails.push_back(lines);
+                       subjects.push_back(subject);
                      });
   }
   bool RunCycle(int n) {
@@ -123,20 +123,26 @@ class PatrolCycle : public ::testing::Test {
 
   LocalHttpServer server;
   FakeWindow window;
+  SpotLogModel log;
+  FakeLogbook logbook;
+  SpotIntake intake{window, log, logbook};
   TMyThread1 worker;
-  PatrolRunner runner{window, worker};
+  PatrolRunner runner{window, worker, intake};
+  // What the intake handed to the alerts: the new lines and the subject addition of each.
+  std::vector<std::vector<std::string>> mails;
+  std::vector<std::string> subjects;
 };
 
 TEST_F(PatrolCycle, ACycleLogsTheWantedSpotsInPageOrderAndRaisesItsAlerts) {
-  window.log = {"_1__ 1 25/05/17 older line"};
+  log.SetLines({"_1__ 1 25/05/17 older line"});
   ASSERT_TRUE(RunCycle(1));
   EXPECT_EQ(window.events, (std::vector<std::string>{"off1", "pass1", "on1"}));
-  ASSERT_EQ(window.log.size(), 4u);
-  EXPECT_TRUE(window.log[0].starts_with("1___") && window.log[0].find("JA1AAA") != std::string::npos);
-  EXPECT_NE(window.log[1].find("JA2BBB"), std::string::npos);
-  EXPECT_NE(window.log[2].find("JA4DDD"), std::string::npos);
-  ASSERT_EQ(window.mails.size(), 1u);
-  EXPECT_EQ(window.mails[0], std::vector<std::string>(window.log.begin(), window.log.begin() + 3));
+  ASSERT_EQ(log.Lines().size(), 4u);
+  EXPECT_TRUE(log.Lines()[0].starts_with("1___") && log.Lines()[0].find("JA1AAA") != std::string::npos);
+  EXPECT_NE(log.Lines()[1].find("JA2BBB"), std::string::npos);
+  EXPECT_NE(log.Lines()[2].find("JA4DDD"), std::string::npos);
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0], std::vector<std::string>(log.Lines().begin(), log.Lines().begin() + 3));
   EXPECT_EQ(runner.NewLineCount(), 3);
   EXPECT_EQ(window.refreshes, 1);
   EXPECT_EQ(window.progressResets, 1);
@@ -144,39 +150,41 @@ TEST_F(PatrolCycle, ACycleLogsTheWantedSpotsInPageOrderAndRaisesItsAlerts) {
 
   // The same page again holds nothing new: no alerts, no refresh.
   ASSERT_TRUE(RunCycle(1));
-  EXPECT_EQ(window.log.size(), 4u);
-  EXPECT_EQ(window.mails.size(), 1u);
+  EXPECT_EQ(log.Lines().size(), 4u);
+  EXPECT_EQ(mails.size(), 1u);
   EXPECT_EQ(window.refreshes, 1);
 }
 
 TEST_F(PatrolCycle, NothingToLogMeansNoAlertAndNoRefresh) {
-  window.log = {"_1__ kept"};
+  log.SetLines({"_1__ kept"});
   ASSERT_TRUE(RunCycle(2));  // a page without a start word
   window.urls[0] = "http://127.0.0.1:1/unreachable";
   ASSERT_TRUE(RunCycle(1));
   window.urls[0] = "";
   ASSERT_TRUE(RunCycle(1));
-  EXPECT_EQ(window.log, std::vector<std::string>{"_1__ kept"});
-  EXPECT_TRUE(window.mails.empty());
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"_1__ kept"});
+  EXPECT_TRUE(mails.empty());
   EXPECT_EQ(window.refreshes, 0);
   EXPECT_EQ(window.buttonEnabled, (std::array<bool, 3>{true, true, true}));
 }
 
 TEST_F(PatrolCycle, TheWelcomeTextDoesNotSwallowNewLinesOfTheMail) {
-  window.log.assign(kWelcomeLines.begin(), kWelcomeLines.end());
+  log.SetLines(std::vector<std::string>(kWelcomeLines.begin(), kWelcomeLines.end()));
   ASSERT_TRUE(RunCycle(1));
-  EXPECT_EQ(window.log.size(), 3u);
-  ASSERT_EQ(window.mails.size(), 1u);
-  EXPECT_EQ(window.mails[0].size(), 3u);
+  EXPECT_EQ(log.Lines().size(), 3u);
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].size(), 3u);
   EXPECT_EQ(window.refreshes, 1);
 }
 
 TEST_F(PatrolCycle, TheLogIsTrimmedToItsNewest200Lines) {
-  for (int i = 0; i < 198; ++i) window.log.push_back("_1__ old " + std::to_string(i));
+  std::vector<std::string> old;
+  for (int i = 0; i < 198; ++i) old.push_back("_1__ old " + std::to_string(i));
+  log.SetLines(old);
   ASSERT_TRUE(RunCycle(1));
-  ASSERT_EQ(window.log.size(), 200u);
-  EXPECT_NE(window.log[0].find("JA1AAA"), std::string::npos);
-  EXPECT_EQ(window.log[199], "_1__ old 196");
+  ASSERT_EQ(log.Lines().size(), 200u);
+  EXPECT_NE(log.Lines()[0].find("JA1AAA"), std::string::npos);
+  EXPECT_EQ(log.Lines()[199], "_1__ old 196");
 }
 
 TEST_F(PatrolCycle, RequestsDuringACycleWaitTheirTurnAndKeepTheirOwnAlerts) {
@@ -190,7 +198,7 @@ TEST_F(PatrolCycle, RequestsDuringACycleWaitTheirTurnAndKeepTheirOwnAlerts) {
   EXPECT_EQ(runner.QueuedRequests(), 2u);
   ASSERT_TRUE(WaitUntil([&] { return lastDone; }));
   EXPECT_EQ(finished, (std::vector<int>{1, 3, 1}));
-  EXPECT_EQ(window.mails.size(), 2u);
+  EXPECT_EQ(mails.size(), 2u);
   EXPECT_EQ(server.RequestCount("/cw7"), 2);
 }
 
@@ -204,11 +212,11 @@ TEST_F(PatrolCycle, APatrolRaisesOneSetOfAlertsForAllItsCycles) {
   EXPECT_TRUE(batchDuringCycles);
   EXPECT_FALSE(runner.BatchPatrol());
   EXPECT_EQ(window.refreshes, 1);
-  ASSERT_EQ(window.mails.size(), 1u);
+  ASSERT_EQ(mails.size(), 1u);
   // URL 3's spot was logged last and stands on top, as in the log.
-  ASSERT_EQ(window.mails[0].size(), 4u);
-  EXPECT_EQ(window.mails[0], std::vector<std::string>(window.log.begin(), window.log.begin() + 4));
-  EXPECT_NE(window.mails[0][0].find("JA8EEE"), std::string::npos);
+  ASSERT_EQ(mails[0].size(), 4u);
+  EXPECT_EQ(mails[0], std::vector<std::string>(log.Lines().begin(), log.Lines().begin() + 4));
+  EXPECT_NE(mails[0][0].find("JA8EEE"), std::string::npos);
   EXPECT_EQ(runner.NewLineCount(), 4);
   EXPECT_EQ(window.events, (std::vector<std::string>{"off1", "pass1", "on1", "off2", "pass2", "on2", "off3", "pass3",
                                                      "on3", "on1", "on2", "on3"}));
@@ -218,7 +226,7 @@ TEST_F(PatrolCycle, AnAddressPastedWithBlanksAroundItIsFetched) {
   window.urls[0] = " \t" + server.Url("/cw7") + "  ";
   ASSERT_TRUE(RunCycle(1));
   EXPECT_EQ(server.RequestCount("/cw7"), 1);
-  EXPECT_EQ(window.log.size(), 3u);
+  EXPECT_EQ(log.Lines().size(), 3u);
 }
 
 TEST_F(PatrolCycle, EachCycleReportsHowItsFetchEnded) {
@@ -234,7 +242,7 @@ TEST_F(PatrolCycle, EachCycleReportsHowItsFetchEnded) {
   FetchOptions impatient;
   impatient.responseTimeout = std::chrono::milliseconds(300);
   TMyThread1 impatientWorker(impatient);
-  PatrolRunner impatientRunner(window, impatientWorker);
+  PatrolRunner impatientRunner(window, impatientWorker, intake);
   std::vector<std::pair<int, CycleReport>> reports;
   QObject::connect(&impatientRunner, &PatrolRunner::cycleReported,
                    [&](int n, const CycleReport& report) { reports.emplace_back(n, report); });
@@ -273,23 +281,14 @@ TEST_F(PatrolCycle, EachCycleReportsHowItsFetchEnded) {
   }
 }
 
-// A logbook that has never seen JA1AAA for list 1 nor JA8EEE for list 2.
-class FakeLogbook : public FirstQsoCheck {
- public:
-  bool IsFirstQso(const FirstQsoQuery& query) override {
-    return (query.list == 1 && query.spot.call == "JA1AAA") || (query.list == 2 && query.spot.call == "JA8EEE");
-  }
-};
-
 TEST_F(PatrolCycle, ThePatrolSubjectJoinsTheFirstQsoHitsOfEveryCycle) {
-  FakeLogbook logbook;
-  runner.SetFirstQsoCheck(&logbook);
+  logbook.answering = true;
   window.patrolUrl = {true, false, true};
   bool done = false;
   runner.RequestPatrol([&] { done = true; });
   ASSERT_TRUE(WaitUntil([&] { return done; }));
-  ASSERT_EQ(window.subjects.size(), 1u);
-  EXPECT_EQ(window.subjects[0], " 1'st(A) 1'st(B)");
+  ASSERT_EQ(subjects.size(), 1u);
+  EXPECT_EQ(subjects[0], " 1'st(A) 1'st(B)");
 }
 
 TEST_F(PatrolCycle, AtTheEndOfACycleTheSchedulerIsArmedExactlyWhenAnIntervalIsChosen) {

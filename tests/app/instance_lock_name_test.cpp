@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings_path.h"
+#include "settings/settings_path.h"
 
 namespace tarnwick {
 namespace {

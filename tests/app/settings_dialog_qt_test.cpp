@@ -20,7 +20,7 @@
 #include "acquire/fetch_test_support.h"
 #include "app/application_test_support.h"
 #include "app/settings_dialog.h"
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "logbook/adif_first_qso_check.h"
 #include "rig/rig_control.h"
 

@@ -285,6 +285,13 @@ TEST(SpotFlood, KeysAndTheBoundOfTheGate) {
   EXPECT_EQ(gate.Size(), 0u);
 }
 
+// A pass, and its sightings recorded in the gate as the intake records them.
+SpotPassResult PassRecorded(const SpotPassInput& input, SpotFloodGate& gate) {
+  SpotPassResult result = ProcessSpotLines(input);
+  for (const std::string& key : result.floodSightings) gate.Record(key, input.nowSeconds);
+  return result;
+}
+
 TEST(ProcessSpotLines, FloodControlAlertsARepeatedSpotOnce) {
   SpotFloodGate gate(10);
   // Another spotter's line of the same call, band and mode is no new spot; another mode or band is.
@@ -295,6 +302,10 @@ TEST(ProcessSpotLines, FloodControlAlertsARepeatedSpotOnce) {
   input.flood = &gate;
   input.nowSeconds = 1000;
   SpotPassResult first = ProcessSpotLines(input);
+  // The pass changes nothing: it says what it saw, and its caller records it.
+  EXPECT_EQ(gate.Size(), 0u);
+  for (const std::string& key : first.floodSightings) gate.Record(key, input.nowSeconds);
+  EXPECT_EQ(gate.Size(), 4u);
   ASSERT_EQ(first.newLogLines.size(), 4u);
   EXPECT_EQ(Calls(first.newLogLines), (Lines{"JA1AAA", "JA1AAA", "JA1AAA", "JA1BBB"}));
 
@@ -304,17 +315,17 @@ TEST(ProcessSpotLines, FloodControlAlertsARepeatedSpotOnce) {
   input.log = {};
   for (int64_t at : {1000 + 9 * 60, 1000 + 18 * 60, 1000 + 27 * 60}) {
     input.nowSeconds = at;
-    EXPECT_FALSE(ProcessSpotLines(input).Logged()) << at;
+    EXPECT_FALSE(PassRecorded(input, gate).Logged()) << at;
   }
   // Ten minutes after the last sighting it is new again.
   input.nowSeconds = 1000 + 37 * 60;
-  EXPECT_TRUE(ProcessSpotLines(input).Logged());
+  EXPECT_TRUE(PassRecorded(input, gate).Logged());
 
   // A spot no list wants is not recorded: once a list wants it, it is new at once.
   input.SpotLines = {SpotOn(10, "JR6CCC", "7,025.0")};
-  EXPECT_FALSE(ProcessSpotLines(input).Logged());
+  EXPECT_FALSE(PassRecorded(input, gate).Logged());
   input.lists[0] = {"jr6"};
-  EXPECT_TRUE(ProcessSpotLines(input).Logged());
+  EXPECT_TRUE(PassRecorded(input, gate).Logged());
 
   // Without a gate (or with it off) the log alone decides.
   input.flood = nullptr;

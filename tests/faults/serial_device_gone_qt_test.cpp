@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "acquire/fetch_test_support.h"
-#include "logbook/companion_sender.h"
+#include "companion/companion_sender.h"
 #include "rig/rig_control.h"
 
 namespace tarnwick {
@@ -130,7 +130,7 @@ class SerialDeviceGone : public ::testing::Test {
 
   QTemporaryDir folder;
   RigSettings settings;
-  CompanionSender companion{[] { return CompanionAddress{"", "0"}; }};
+  CompanionSender companion;
   RigControl rig{[this] { return settings; }, companion};
   QStringList failures;
 };

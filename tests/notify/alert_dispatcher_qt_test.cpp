@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "acquire/fetch_test_support.h"
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "notify/smtp_sender.h"
 #include "notify/smtp_test_support.h"
 #include "notify/sound_player.h"
@@ -34,12 +34,11 @@ class AlertDispatcherTest : public ::testing::Test {
       : store(std::filesystem::path(folder.path().toStdString()) / "tarnwick.ini",
               platform::MakeKeyFileSecretProtection(std::filesystem::path(folder.path().toStdString()) / "k")),
         sound(std::make_unique<CountingOutput>(plays), {std::filesystem::path(folder.path().toStdString())}),
-        alerts(
-            [this](bool syncNow) {
-              if (syncNow) store.Synced();
-              return store.Alerts();
-            },
-            sound, mail) {}
+        alerts(sound, mail) {
+    // As the application does: the dispatcher is handed its settings whenever they change.
+    QObject::connect(&store, &SettingsStore::applied, &alerts, [this] { alerts.Configure(store.Alerts()); });
+    alerts.Configure(store.Alerts());
+  }
 
   // The switches as the main window's controls would show them at the cycle's sync point.
   void Switches(bool alert, bool mailOn, quint16 port = 0) {

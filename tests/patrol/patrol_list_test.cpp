@@ -1,6 +1,6 @@
 #include "patrol/patrol_list.h"
 
-#include "rig/band_plan.h"
+#include "spot/band_plan.h"
 
 #include <gtest/gtest.h>
 

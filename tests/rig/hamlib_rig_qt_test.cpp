@@ -14,7 +14,7 @@
 #include "acquire/fetch_test_support.h"
 #include "app/application_test_support.h"
 #include "app/main_window.h"
-#include "logbook/companion_sender.h"
+#include "companion/companion_sender.h"
 #include "rig/rig_control.h"
 #include "rig/rigctld_commands.h"
 
@@ -119,8 +119,7 @@ class HamlibRigTest : public ::testing::Test {
   }
 
   RigSettings settings;
-  CompanionAddress address{"", "0"};
-  CompanionSender companion{[this] { return address; }};
+  CompanionSender companion;
   RigControl rig{[this] { return settings; }, companion};
   QStringList messages;
 };

@@ -21,7 +21,7 @@
 #include "acquire/fetch_test_support.h"
 #include "app/application_test_support.h"
 #include "app/main_window.h"
-#include "logbook/companion_sender.h"
+#include "companion/companion_sender.h"
 #include "rig/rig_control.h"
 #include "text/cp932.h"
 
@@ -106,8 +106,7 @@ class RigControlTest : public ::testing::Test {
 
   PseudoTerminalPair terminals;
   RigSettings settings;
-  CompanionSender companion{[this] { return address; }};
-  CompanionAddress address{"", "0"};
+  CompanionSender companion;
   RigControl rig{[this] { return settings; }, companion};
   QStringList failures;
 };
@@ -168,7 +167,7 @@ TEST_F(RigControlTest, APortThatCannotBeOpenedIsReportedByItsName) {
 TEST_F(RigControlTest, IcomFramesGoToTheCompanionAsTextWhenItDrivesTheRadio) {
   QUdpSocket listener;
   ASSERT_TRUE(listener.bind(QHostAddress::LocalHost, 0));
-  address = {"127.0.0.1", std::to_string(listener.localPort())};
+  companion.Configure({"127.0.0.1", std::to_string(listener.localPort())});
   settings.viaCompanion = true;
   rig.SettingsApplied();
   EXPECT_FALSE(rig.PortOpen());

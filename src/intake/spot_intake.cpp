@@ -1,0 +1,87 @@
+#include "intake/spot_intake.h"
+
+#include <algorithm>
+
+#include "extract/spot_log_model.h"
+#include "text/text_utils.h"
+
+namespace tarnwick {
+
+SpotIntake::SpotIntake(SpotIntakeHost& host, SpotLogModel& log, FirstQsoCheck& library, QObject* parent)
+    : QObject(parent), host_(host), log_(log), router_(library) {
+  clock_ = [] {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  };
+  for (const std::string& list : settings_.lists) listIndex_.AddList(MemoLines(list));
+}
+
+SpotIntake::~SpotIntake() = default;
+
+void SpotIntake::Configure(const IntakeSettings& settings) {
+  if (configured_ && settings == settings_) return;
+  const bool listsChanged = !configured_ || settings.lists != settings_.lists;
+  const bool logbooksChanged = !configured_ || settings.logbooks != settings_.logbooks;
+  settings_ = settings;
+  configured_ = true;
+  if (listsChanged) {
+    listIndex_ = UnworkedListMatcher();
+    for (const std::string& list : settings_.lists) listIndex_.AddList(MemoLines(list));
+  }
+  log_.Flood().SetMinutes(settings_.repeatMinutes);
+  // ADIF logs are indexed as soon as a list names one, so the first pass finds them ready.
+  if (logbooksChanged) router_.Prepare(settings_.logbooks);
+}
+
+std::vector<std::string> SpotIntake::TakePageLines(SpotBatch& batch, int url, std::vector<std::string> spotLines) {
+  host_.SyncSettings();
+  SpotPassInput input = SpotPassInputOf(settings_, url, log_.Lines(), &listIndex_);
+  input.SpotLines = std::move(spotLines);
+  return Take(batch, std::move(input), false);
+}
+
+std::vector<std::string> SpotIntake::TakeSpots(SpotBatch& batch, const std::array<bool, 3>& lists,
+                                               const std::vector<NamedSpotFields>& spots) {
+  if (spots.empty()) return {};
+  host_.SyncSettings();
+  SpotPassInput input = SpotPassInputOf(settings_, 1, log_.Lines(), &listIndex_);
+  input.listsTakingPart = lists;
+  input.spotFields.reserve(spots.size());
+  for (const NamedSpotFields& spot : spots) input.spotFields.push_back(PlaceByRoles(spot, settings_.roles));
+  // Offered in the order they arrived (the first of two alike is the one logged), but logged as if
+  // one by one: the newest on top.
+  return Take(batch, std::move(input), true);
+}
+
+std::vector<std::string> SpotIntake::Take(SpotBatch& batch, SpotPassInput input, bool newestOnTop) {
+  input.flood = &log_.Flood();
+  input.nowSeconds = clock_();
+  SpotPassResult result = ProcessSpotLines(input, router_);
+  for (const std::string& key : result.floodSightings) log_.Flood().Record(key, input.nowSeconds);
+  for (size_t k = 0; k < 3; ++k) batch.firstQsoHits_[k] = batch.firstQsoHits_[k] || result.firstQsoHits[k];
+  if (!result.Logged() && !result.welcomeRemoved) return {};
+  if (newestOnTop) std::reverse(result.newLogLines.begin(), result.newLogLines.end());
+  log_.Apply(result);
+  host_.LightMarkers(result.markers);
+  // Later takes of a batch stand above earlier ones in the log, and so in the mail.
+  batch.newLines_.insert(batch.newLines_.begin(), result.newLogLines.begin(), result.newLogLines.end());
+  return std::move(result.newLogLines);
+}
+
+void SpotIntake::Close(SpotBatch& batch) {
+  std::vector<std::string> lines = std::move(batch.newLines_);
+  const std::array<bool, 3> hits = batch.firstQsoHits_;
+  batch.newLines_.clear();
+  batch.firstQsoHits_ = {};
+  if (lines.empty()) return;
+  const std::string subjectAddition = BuildSubjectAddition(hits, settings_.subjectSuffixes);
+  if (batch.pace_ == AlertPace::Batch) {
+    emit alertsDue(lines, subjectAddition);
+  } else {
+    emit streamAlertsDue(lines, subjectAddition);
+  }
+  log_.Trim();
+  host_.RefreshLogViews();
+}
+
+}  // namespace tarnwick
