@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "acquire/feed_test_support.h"
 #include "acquire/fetch_test_support.h"
+#include "acquire/feed_spot_runner.h"
 #include "app/application_test_support.h"
+#include "extract/spot_log_model.h"
 #include "logbook/adif_first_qso_check.h"
 #include "notify/smtp_sender.h"
 #include "notify/smtp_test_support.h"
@@ -163,6 +166,34 @@ TEST(AdifFirstQsoCycle, ACheckUrlCycleLogsTheNeverWorkedSpotsAndTheSubjectCarrie
   const QString data = smtp.Messages()[0]["data"].toString();
   EXPECT_TRUE(data.contains("\r\nSubject: TARNWICK V3 (4)  1'st(A)\r\n")) << data.toStdString();
   EXPECT_TRUE(WaitUntil([&] { return !window.app->Mail().Sending(); }));
+}
+
+// A live feed's spots take the page spots' road: list 1, pointed at the same ADIF log and judging
+// the feed, claims the 40 m CW spot of a station never worked there (JA1AAA) and not that of one
+// worked there (JA2BBB), with no word of the list to match either.
+TEST(AdifFirstQsoCycle, AFeedSpotIsClaimedByTheListsAdifLogAsAPageSpotIs) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  const std::string adif = std::string(TARNWICK_FIXTURES_DIR) + "/logbook/worked.adi";
+  test::FeedServer cluster("login: ");
+  QTemporaryDir folder;
+  const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
+  std::ofstream(ini, std::ios::binary) << Utf8ToCp932(
+      "[Alert]\r\nAlert=0\r\n[Mail]\r\nOn=0\r\n[List1]\r\nList=\r\n"
+      "[First_1]\r\nUse=1\r\nBand=1\r\nMode=1\r\nADIF=" + adif +
+      "\r\n[Cluster1]\r\nOn=1\r\nHost=\"127.0.0.1\"\r\nPort=" + std::to_string(cluster.Port()) +
+      "\r\nCall=\"JA1ZZZ\"\r\nList2=0\r\nList3=0\r\n");
+  test::StartedApplication window =
+      test::StartApplication(QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key");
+  window->Timer1()->stop();
+  ASSERT_TRUE(WaitUntil([&] { return window.app->AdifFirstQso().Indexed(adif, "CNTY"); }));
+  ASSERT_TRUE(WaitUntil([&] { return cluster.received.contains("JA1ZZZ\r\n"); }));
+  cluster.Send("DX de W3LPL:     7010.0  JA2BBB   cq        1234Z\r\n"
+               "DX de W3LPL:     7012.0  JA1AAA   cq        1235Z\r\n");
+  ASSERT_TRUE(WaitUntil([&] { return window.app->Feeds().SpotsOffered() == 2; }));
+  ASSERT_TRUE(WaitUntil([&] { return !window.app->Log().Lines().empty(); }));
+  const std::vector<std::string>& log = window.app->Log().Lines();
+  ASSERT_EQ(log.size(), 1u) << log[0];
+  EXPECT_TRUE(log[0].starts_with("1___") && log[0].find("JA1AAA") != std::string::npos) << log[0];
 }
 
 }  // namespace
