@@ -16,6 +16,7 @@
 #include "logbook/roadside_table.h"
 #include "logbook/transfer.h"
 #include "logbook/transfer_runner.h"
+#include "rig/band_plan.h"
 #include "rig/rig_control.h"
 #include "patrol/patrol_windows.h"
 #include "app/settings_dialog.h"
@@ -56,7 +57,7 @@ Application::Application(ApplicationOptions options, QObject* parent)
     return CompanionAddress{s.kelvaneIp, s.kelvanePort};
   });
   transferMemory_ = std::make_unique<TransferMemory>();
-  rig_ = std::make_unique<RigControl>([this] { return RigSettingsOf(settings_->Value()); }, *companion_);
+  rig_ = std::make_unique<RigControl>(*companion_);
   patrolHost_ = std::make_unique<MainWindowPatrolHost>(*settings_, *log_);
   runner_ = std::make_unique<PatrolRunner>(*patrolHost_, *worker_);
   runner_->SetFirstQsoCheck(adifFirstQso_.get());
@@ -103,13 +104,13 @@ Application::Application(ApplicationOptions options, QObject* parent)
                                        },
                                        [this](std::string_view text) { return companion_->Send(text); },
                                        [this](const std::string& megahertz, const std::string& mode) {
-                                         rig_->SetRig(megahertz, mode);
+                                         rig_->SetRig(LeadingMegahertz(megahertz), mode);
                                        }});
   // The rig's port: opened at the first tick after start, again after the settings dialog when
   // the rules ask for it, and closed only once the settings were saved at the end.
   connect(Form1.get(), &TForm1::firstTimerTick, rig_.get(), &RigControl::OpenIfWanted);
   connect(settings_.get(), &SettingsStore::applied, rig_.get(), [this](const SettingsChanges& changes) {
-    if (changes.Has(SettingsGroup::Rig)) rig_->SettingsApplied();
+    if (changes.Has(SettingsGroup::Rig)) rig_->Configure(RigSettingsOf(settings_->Value()));
   });
   connect(Form1.get(), &TForm1::closeCompleted, rig_.get(), &RigControl::Close);
   // The feeds follow their settings; their states stand in the window's status line.
@@ -171,6 +172,7 @@ void Application::Start() {
   // What the file lacks keeps its running value: the controls' state, the designed defaults at
   // the first start.
   settings_->Load();
+  rig_->Configure(RigSettingsOf(settings_->Value()));
   Form1->FormCreate();
   patrol_->LoadStates();
   // LoadRoadsideTables, right after the logbook folders were read.
@@ -200,7 +202,8 @@ void Application::ShowSettingsDialog() {
   Form2->move(Form1->pos() + QPoint(4, 4));
   Form2->exec();
   // Also when nothing changed: direct control on with its port closed opens it now.
-  rig_->SettingsApplied();
+  rig_->Configure(RigSettingsOf(settings_->Value()));
+  rig_->OpenIfWanted();
 }
 
 }  // namespace tarnwick
