@@ -118,6 +118,19 @@ TEST_F(RigControlTest, APortThatCannotBeOpenedIsReportedByItsName) {
   EXPECT_FALSE(rig.Busy());
 }
 
+// A stored Maker number no dialect has (a file edited by hand, or from a later version) names no
+// way to the radio: no port is opened and nothing is sent.
+TEST_F(RigControlTest, AStoredNumberNoDialectHasLeavesTheRadioAlone) {
+  settings.maker = 99;
+  rig.Configure(settings);
+  rig.OpenIfWanted();
+  EXPECT_FALSE(rig.PortOpen());
+  rig.SetRig(7.025, "CW");
+  EXPECT_FALSE(rig.Busy());
+  EXPECT_EQ(terminals.Read(1), "");
+  EXPECT_TRUE(failures.isEmpty());
+}
+
 // The settings are handed over at start and at every change. At start the port waits for the
 // first tick (OpenIfWanted); later, an open port that no longer fits the settings is closed and
 // opened again, one that fits stays as it is, and a wanted port that is closed is opened at once.
