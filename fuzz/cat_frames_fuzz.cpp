@@ -1,12 +1,13 @@
-// The CAT commands built from a spot's frequency and mode texts (both from a spot page) in every
-// dialect, and the reading of hexadecimal command text.
+// The CAT commands built from a spot's frequency (read from its text) and mode text (both from a
+// spot page) by every dialect's frame builder, and the reading of hexadecimal command text.
 //  - At most a mode command, then a frequency command.
 //  - An ICOM frame is FE FE, the two addresses, the command byte, data, FD, with no FD inside; its
 //    frequency data is BCD and reads back as the frequency the text gives, to the hertz.
-//  - A YAESU1/YAESU2 command is ten hexadecimal digits (five bytes); a text command ends in ";".
+//  - A YAESU1/YAESU2 command is ten hexadecimal digits (five bytes); a text command ends in ";"; a
+//    rigctld command is one line.
 //  - The companion's frame text writes every byte of the frame as two hexadecimal digits.
 //  - BytesOfHexText reads any text as its pairs of digits, or refuses it.
-// Input: dialect, the two addresses, the mode text, then the frequency text.
+// Input: the dialect's row, the two addresses, the mode text, then the frequency text.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "fuzz_check.h"
 #include "spot/band_plan.h"
 #include "rig/cat_frames.h"
+#include "rig/rig_dialects.h"
 
 namespace {
 
@@ -54,14 +56,15 @@ void CheckIcomFrame(const RigCommand& command, uint8_t rig, uint8_t pc, double m
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider provider(data, size);
-  const auto dialect = static_cast<RigDialect>(provider.ConsumeIntegralInRange<int>(0, 5));
+  const RigDialectRow& row = RigDialects()[provider.ConsumeIntegralInRange<size_t>(0, RigDialects().size() - 1)];
+  const RigDialect dialect = row.dialect;
   const auto rig = provider.ConsumeIntegral<uint8_t>();
   const auto pc = provider.ConsumeIntegral<uint8_t>();
   const std::string mode = provider.ConsumeRandomLengthString(8);
   const std::string megahertzText = provider.ConsumeRemainingBytesAsString();
   const double megahertz = LeadingMegahertz(megahertzText) + 0.0;
 
-  const std::vector<RigCommand> commands = SetRigCommands(dialect, megahertzText, mode, rig, pc);
+  const std::vector<RigCommand> commands = row.buildCommands(megahertz, mode, rig, pc);
   FUZZ_CHECK(commands.size() <= 2);
   if (commands.size() == 2) {
     FUZZ_CHECK(commands[0].kind == RigCommand::Kind::Mode && commands[1].kind == RigCommand::Kind::Frequency);
@@ -79,6 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(bytes && bytes->size() == 5);
         break;
       }
+      case RigDialect::Hamlib:
+        FUZZ_CHECK(!command.text.empty() && command.text.find('\n') == command.text.size() - 1);
+        break;
       default:
         FUZZ_CHECK(!command.text.empty() && command.text.back() == ';');
         break;

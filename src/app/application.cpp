@@ -1,7 +1,6 @@
 #include "app/application.h"
 
 #include <QMessageBox>
-#include <cstdio>
 #include <ctime>
 
 #include "acquire/feed_spot_runner.h"
@@ -52,7 +51,7 @@ Application::Application(ApplicationOptions options, QObject* parent)
   roadside_ = std::make_unique<RoadsideTables>();
   companion_ = std::make_unique<CompanionSender>();
   transferMemory_ = std::make_unique<TransferMemory>();
-  rig_ = std::make_unique<RigControl>([this] { return RigSettingsOf(settings_->Value()); }, *companion_);
+  rig_ = std::make_unique<RigControl>(*companion_);
 
   // The spot sources: each hands its spots to the intake and learns nothing else of the road.
   runner_ = std::make_unique<PatrolRunner>(*patrolHost_, *worker_, *intake_);
@@ -98,9 +97,7 @@ Application::Application(ApplicationOptions options, QObject* parent)
                                        },
                                        [this](std::string_view text) { return companion_->Send(text); },
                                        [this](double megahertz, const std::string& mode) {
-                                         char text[64];
-                                         std::snprintf(text, sizeof text, "%.6f", megahertz);
-                                         rig_->SetRig(text, mode);
+                                         rig_->SetRig(megahertz, mode);
                                        }});
   // The rig's port: opened at the first tick after start, again after the settings dialog when
   // the rules ask for it, and closed only once the settings were saved at the end.
@@ -181,7 +178,7 @@ void Application::ConfigureParts(const SettingsChanges& changes) {
   const bool logbooks = any({G::Logbook1, G::Logbook2, G::Logbook3});
   if (any({G::Alert, G::Mail})) alerts_->Configure(AlertSettingsOf(s));
   if (changes.Has(G::Companion)) companion_->Configure(CompanionAddressOf(s));
-  if (changes.Has(G::Rig)) rig_->SettingsApplied();
+  if (changes.Has(G::Rig)) rig_->Configure(RigSettingsOf(s));
   if (logbooks || any({G::Extraction, G::Lists, G::Transfer, G::Feeds})) intake_->Configure(IntakeSettingsOf(s));
   if (any({G::Feeds, G::Transfer})) feeds_->Configure(FeedsSettingsOf(s));
   if (logbooks || changes.Has(G::Transfer)) patrol_->Configure(PatrolSettingsOf(s));
@@ -198,7 +195,7 @@ void Application::ShowSettingsDialog() {
   Form2->move(Form1->pos() + QPoint(4, 4));
   Form2->exec();
   // Also when nothing changed: direct control on with its port closed opens it now.
-  rig_->SettingsApplied();
+  rig_->OpenIfWanted();
 }
 
 }  // namespace tarnwick

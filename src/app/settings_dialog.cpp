@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <algorithm>
 #include <array>
 
 #include "settings/settings_rows.h"
@@ -20,7 +21,7 @@
 #include "logbook/logbook_folder.h"
 #include "logbook/logbook_settings.h"
 #include "platform/shortcut.h"
-#include "rig/rigctld_commands.h"
+#include "rig/rig_dialects.h"
 #include "text/text_utils.h"
 #include "ui_settings_dialog.h"
 
@@ -66,6 +67,12 @@ TForm2::TForm2(SettingsStore& settings, QWidget* parent)
   };
   ui_->PageControl1->setCurrentIndex(0);
   for (const KeyTableEntry& key : KeyTable()) ui_->ComboBox1->addItem(QString::fromUtf8(key.name.data(), static_cast<qsizetype>(key.name.size())));
+  // The maker list is the dialect table; each item carries its stored Maker number, so the file's
+  // numbers never depend on the order of the list.
+  for (const RigDialectRow& dialect : RigDialects()) {
+    ui_->ComboBox2->addItem(QString::fromUtf8(dialect.name.data(), static_cast<qsizetype>(dialect.name.size())),
+                            dialect.storedMaker);
+  }
 
   // Typing limits are validators: a maximum length would also cut a longer text set from the file.
   const auto limit = [this](const char* name, int characters) {
@@ -126,7 +133,10 @@ void TForm2::FormCreate() {
       if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(QString::fromStdString(text->field.Get(s)));
     } else if (const auto* number = std::get_if<IntRow>(&row.value)) {
       const int value = number->field.Get(s);
-      if (auto* combo = qobject_cast<QComboBox*>(control)) {
+      if (control == ui_->ComboBox2) {
+        // A stored number no dialect has shows the first one, as any list shows a number beyond it.
+        ui_->ComboBox2->setCurrentIndex(std::max(0, ui_->ComboBox2->findData(value)));
+      } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : 0);
       } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         if (row.key.starts_with("HTTP_")) {
@@ -169,7 +179,9 @@ void TForm2::FormClose() {
       if (auto* edit = qobject_cast<QLineEdit*>(control)) text->field.Get(edited) = edit->text().toStdString();
     } else if (const auto* number = std::get_if<IntRow>(&row.value)) {
       int& value = number->field.Get(edited);
-      if (auto* combo = qobject_cast<QComboBox*>(control)) {
+      if (control == ui_->ComboBox2) {
+        if (ui_->ComboBox2->currentIndex() >= 0) value = ui_->ComboBox2->currentData().toInt();
+      } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         if (combo->currentIndex() >= 0) value = combo->currentIndex();
       } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         if (row.key.starts_with("HTTP_")) {
@@ -215,13 +227,15 @@ void TForm2::UpdateCallFreeBoxes() {
 void TForm2::CheckBox106Click() {
   const bool viaCompanion = ui_->CheckBox106->isChecked();
   for (QComboBox* combo : {ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4}) combo->setEnabled(!viaCompanion);
+  const RigDialectRow* dialect = FindDialectByMaker(ui_->ComboBox2->currentData().toInt());
   // Hamlib's rigctld is reached by its address, not by a serial port.
-  const bool hamlib = ui_->ComboBox2->currentIndex() == kHamlibMaker && !viaCompanion;
-  ui_->ComboBox3->setEnabled(!viaCompanion && !hamlib);
-  ui_->ComboBox4->setEnabled(!viaCompanion && !hamlib);
-  ui_->Edit_RigctldHost->setEnabled(hamlib);
-  ui_->Edit_RigctldPort->setEnabled(hamlib);
-  const bool addresses = ui_->ComboBox2->currentIndex() == 0 || viaCompanion;
+  const bool rigctld = dialect != nullptr && dialect->route == RigRoute::Rigctld && !viaCompanion;
+  ui_->ComboBox3->setEnabled(!viaCompanion && !rigctld);
+  ui_->ComboBox4->setEnabled(!viaCompanion && !rigctld);
+  ui_->Edit_RigctldHost->setEnabled(rigctld);
+  ui_->Edit_RigctldPort->setEnabled(rigctld);
+  // The companion program takes CI-V frames, so it needs the addresses whatever the dialect.
+  const bool addresses = (dialect != nullptr && dialect->civAddresses) || viaCompanion;
   ui_->Edit18->setEnabled(addresses);
   ui_->Edit34->setEnabled(addresses);
 }

@@ -1,10 +1,10 @@
 #include "rig/cat_frames.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <span>
 
-#include "spot/band_plan.h"
 
 namespace tarnwick {
 namespace {
@@ -111,21 +111,6 @@ constexpr ModeRow kTextModes[] = {
     Sideband("SSB", "LSB", "USB"),
 };
 
-std::span<const ModeRow> ModeTable(RigDialect dialect) {
-  switch (dialect) {
-    case RigDialect::Icom:
-      return kIcomModes;
-    case RigDialect::Yaesu1:
-      return kYaesu1Modes;
-    case RigDialect::Yaesu2:
-      return kYaesu2Modes;
-    case RigDialect::Yaesu3:
-    case RigDialect::Kenwood1:
-      return kTextModes;
-  }
-  return {};
-}
-
 const ModeRow* FindMode(std::span<const ModeRow> table, std::string_view name) {
   for (const ModeRow& row : table) {
     if (row.name == name) return &row;
@@ -195,34 +180,66 @@ std::optional<std::string> TextFrequencyCommand(double megahertz) {
   return std::string(command);
 }
 
-std::optional<std::string> FrequencyCommand(RigDialect dialect, double megahertz, uint8_t rigAddress,
-                                            uint8_t pcAddress) {
-  switch (dialect) {
-    case RigDialect::Icom: {
-      const auto data = IcomFrequencyData(megahertz);
-      if (!data) return std::nullopt;
-      return IcomFrame(rigAddress, pcAddress, kIcomSetFrequency, *data);
-    }
-    case RigDialect::Yaesu1: {
-      // The four BCD bytes as written (most significant first), then the "set frequency" opcode 01.
-      const auto digits = YaesuTensOfHertz(megahertz);
-      if (!digits) return std::nullopt;
-      return *digits + "01";
-    }
-    case RigDialect::Yaesu2: {
-      // The four BCD bytes least significant first, then the "set frequency" opcode 0A.
-      const auto digits = YaesuTensOfHertz(megahertz);
-      if (!digits) return std::nullopt;
-      const std::string_view d = *digits;
-      return std::string(d.substr(6, 2)) + std::string(d.substr(4, 2)) + std::string(d.substr(2, 2)) +
-             std::string(d.substr(0, 2)) + "0a";
-    }
-    case RigDialect::Yaesu3:
-    case RigDialect::Kenwood1:
-      return TextFrequencyCommand(megahertz);
-  }
-  return std::nullopt;
+std::optional<std::string> IcomFrequencyFrame(double megahertz, uint8_t rigAddress, uint8_t pcAddress) {
+  const auto data = IcomFrequencyData(megahertz);
+  if (!data) return std::nullopt;
+  return IcomFrame(rigAddress, pcAddress, kIcomSetFrequency, *data);
 }
+
+// YAESU1: the four BCD bytes as written (most significant first), then the "set frequency" opcode 01.
+std::optional<std::string> Yaesu1FrequencyCommand(double megahertz, uint8_t, uint8_t) {
+  const auto digits = YaesuTensOfHertz(megahertz);
+  if (!digits) return std::nullopt;
+  return *digits + "01";
+}
+
+// YAESU2: the four BCD bytes least significant first, then the "set frequency" opcode 0A.
+std::optional<std::string> Yaesu2FrequencyCommand(double megahertz, uint8_t, uint8_t) {
+  const auto digits = YaesuTensOfHertz(megahertz);
+  if (!digits) return std::nullopt;
+  const std::string_view d = *digits;
+  return std::string(d.substr(6, 2)) + std::string(d.substr(4, 2)) + std::string(d.substr(2, 2)) +
+         std::string(d.substr(0, 2)) + "0a";
+}
+
+std::optional<std::string> TextFrequencyCommandFor(double megahertz, uint8_t, uint8_t) {
+  return TextFrequencyCommand(megahertz);
+}
+
+std::string IcomModeFrame(std::string_view data, uint8_t rigAddress, uint8_t pcAddress) {
+  return IcomFrame(rigAddress, pcAddress, kIcomSetMode, data);
+}
+
+std::string PlainModeCommand(std::string_view command, uint8_t, uint8_t) { return std::string(command); }
+
+// How one dialect's commands are made and written.
+struct DialectFrames {
+  std::span<const ModeRow> modes;
+  std::string (*modeCommand)(std::string_view tableCommand, uint8_t rigAddress, uint8_t pcAddress);
+  std::optional<std::string> (*frequencyCommand)(double megahertz, uint8_t rigAddress, uint8_t pcAddress);
+  bool hexText;
+  std::chrono::milliseconds waitAfter;
+};
+
+std::vector<RigCommand> BuildCommands(const DialectFrames& dialect, double megahertz, std::string_view mode,
+                                      uint8_t rigAddress, uint8_t pcAddress) {
+  // Negative zero would be written with its sign by "%010.0f".
+  const double frequency = megahertz + 0.0;
+  std::vector<RigCommand> commands;
+  if (const auto command = ModeCommand(dialect.modes, mode, frequency)) {
+    commands.push_back({RigCommand::Kind::Mode, dialect.modeCommand(*command, rigAddress, pcAddress),
+                        dialect.hexText, dialect.waitAfter});
+  }
+  if (std::isfinite(frequency) && frequency >= 0.0) {
+    if (auto text = dialect.frequencyCommand(frequency, rigAddress, pcAddress)) {
+      commands.push_back({RigCommand::Kind::Frequency, std::move(*text), dialect.hexText, dialect.waitAfter});
+    }
+  }
+  return commands;
+}
+
+constexpr std::chrono::milliseconds kIcomWait{10};
+constexpr std::chrono::milliseconds kOtherWait{30};
 
 int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -233,25 +250,29 @@ int HexDigitValue(char c) {
 
 }  // namespace
 
-std::vector<RigCommand> SetRigCommands(RigDialect dialect, std::string_view megahertz, std::string_view mode,
-                                       uint8_t rigAddress, uint8_t pcAddress) {
-  // "-0" reads as negative zero, which "%010.0f" would write with its sign.
-  const double frequency = LeadingMegahertz(megahertz) + 0.0;
-  const bool hexText = dialect == RigDialect::Yaesu1 || dialect == RigDialect::Yaesu2;
-  const std::chrono::milliseconds waitAfter{dialect == RigDialect::Icom ? 10 : 30};
+std::vector<RigCommand> IcomCommands(double megahertz, std::string_view mode, uint8_t rigAddress, uint8_t pcAddress) {
+  return BuildCommands({kIcomModes, IcomModeFrame, IcomFrequencyFrame, false, kIcomWait}, megahertz, mode, rigAddress,
+                       pcAddress);
+}
 
-  std::vector<RigCommand> commands;
-  if (const auto command = ModeCommand(ModeTable(dialect), mode, frequency)) {
-    std::string text = dialect == RigDialect::Icom ? IcomFrame(rigAddress, pcAddress, kIcomSetMode, *command)
-                                                   : std::string(*command);
-    commands.push_back({RigCommand::Kind::Mode, std::move(text), hexText, waitAfter});
-  }
-  if (std::isfinite(frequency) && frequency >= 0.0) {
-    if (auto text = FrequencyCommand(dialect, frequency, rigAddress, pcAddress)) {
-      commands.push_back({RigCommand::Kind::Frequency, std::move(*text), hexText, waitAfter});
-    }
-  }
-  return commands;
+std::vector<RigCommand> Yaesu1Commands(double megahertz, std::string_view mode, uint8_t rigAddress, uint8_t pcAddress) {
+  return BuildCommands({kYaesu1Modes, PlainModeCommand, Yaesu1FrequencyCommand, true, kOtherWait}, megahertz, mode,
+                       rigAddress, pcAddress);
+}
+
+std::vector<RigCommand> Yaesu2Commands(double megahertz, std::string_view mode, uint8_t rigAddress, uint8_t pcAddress) {
+  return BuildCommands({kYaesu2Modes, PlainModeCommand, Yaesu2FrequencyCommand, true, kOtherWait}, megahertz, mode,
+                       rigAddress, pcAddress);
+}
+
+std::vector<RigCommand> Yaesu3Commands(double megahertz, std::string_view mode, uint8_t rigAddress, uint8_t pcAddress) {
+  return BuildCommands({kTextModes, PlainModeCommand, TextFrequencyCommandFor, false, kOtherWait}, megahertz, mode,
+                       rigAddress, pcAddress);
+}
+
+std::vector<RigCommand> Kenwood1Commands(double megahertz, std::string_view mode, uint8_t rigAddress,
+                                         uint8_t pcAddress) {
+  return Yaesu3Commands(megahertz, mode, rigAddress, pcAddress);
 }
 
 std::optional<std::string> BytesOfHexText(std::string_view text) {

@@ -1,36 +1,33 @@
 #pragma once
-// The commands that set a radio's mode and frequency over its serial port, in the five command
+// The commands that set a radio's mode and frequency over its serial port, in the five serial
 // dialects the program speaks. Only the bytes and texts are built here; writing them to the port
-// (and waiting after each) is the caller's. Plain functions; thread-safe.
-#include <chrono>
+// (and waiting after each) is the driver's. Plain functions; thread-safe.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rig/rig_command.h"
+
 namespace tarnwick {
 
-enum class RigDialect { Icom = 0, Yaesu1 = 1, Yaesu2 = 2, Yaesu3 = 3, Kenwood1 = 4 };
-
-struct RigCommand {
-  enum class Kind { Mode, Frequency };
-  Kind kind = Kind::Mode;
-  // ICOM: the frame's bytes. YAESU1/YAESU2: the five-byte command as hexadecimal text (written
-  // with WriteHexText). YAESU3/KENWOOD1: the text command (written as its characters).
-  std::string text;
-  bool hexText = false;                   // true for YAESU1/YAESU2
-  std::chrono::milliseconds waitAfter{};  // 10 ms for ICOM, 30 ms for the others
-};
-
-// SetRig's commands, in the order they are written: the mode command (when the mode is in the
-// dialect's table), then the frequency command (when the frequency fits the dialect's command).
-// `megahertz` is read by LeadingMegahertz (rig/band_plan.h), so a text without a number sets
-// 0 Hz; a negative or infinite frequency gives no frequency command. Mode names are matched
-// exactly, case included; "SSB" (and ICOM's "SSB0" to "SSB2") means the lower sideband below
-// 8 MHz and the upper one from 8 MHz. The addresses are used by ICOM frames only.
-std::vector<RigCommand> SetRigCommands(RigDialect dialect, std::string_view megahertz, std::string_view mode,
-                                       uint8_t rigAddress, uint8_t pcAddress);
+// One frame builder (RigFrameBuilder) per serial dialect; the dialect table (rig_dialects.h) names
+// which dialect uses which. Each gives the mode command (when the mode is in the dialect's table),
+// then the frequency command (when the frequency is finite, not negative and fits the dialect's
+// command). Mode names are matched exactly, case included; "SSB" (and ICOM's "SSB0" to "SSB2")
+// means the lower sideband below 8 MHz and the upper one from 8 MHz.
+//   ICOM      CI-V frames FE FE <rig> <pc> 06|05 <data> FD, written as bytes, 10 ms after each
+//   YAESU1    five-byte commands as hexadecimal text (mode opcode 07, frequency 01), 30 ms after each
+//   YAESU2    five-byte commands as hexadecimal text (mode opcode 0C, frequency 0A), 30 ms after each
+//   YAESU3    text commands "MD<digit>;" and "FA<11 digits of Hz>;", 30 ms after each
+//   KENWOOD1  as YAESU3
+std::vector<RigCommand> IcomCommands(double megahertz, std::string_view mode, uint8_t rigAddress, uint8_t pcAddress);
+std::vector<RigCommand> Yaesu1Commands(double megahertz, std::string_view mode, uint8_t rigAddress, uint8_t pcAddress);
+std::vector<RigCommand> Yaesu2Commands(double megahertz, std::string_view mode, uint8_t rigAddress, uint8_t pcAddress);
+std::vector<RigCommand> Yaesu3Commands(double megahertz, std::string_view mode, uint8_t rigAddress, uint8_t pcAddress);
+std::vector<RigCommand> Kenwood1Commands(double megahertz, std::string_view mode, uint8_t rigAddress,
+                                         uint8_t pcAddress);
 
 // WriteHexText's reading: the bytes named by each pair of hexadecimal digits (either case); nothing
 // for an odd length or a character that is no hexadecimal digit. "" gives an empty vector.

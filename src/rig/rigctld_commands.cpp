@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "spot/band_plan.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
@@ -35,16 +34,15 @@ std::optional<std::string_view> RigctldMode(std::string_view mode, double megahe
   return std::nullopt;
 }
 
-std::vector<std::string> RigctldCommands(std::string_view megahertz, std::string_view mode) {
-  const double frequency = LeadingMegahertz(megahertz);
-  std::vector<std::string> commands;
-  if (const auto hamlibMode = RigctldMode(mode, frequency)) {
-    commands.push_back("M " + std::string(*hamlibMode) + " 0\n");
+std::vector<RigCommand> RigctldCommands(double megahertz, std::string_view mode, uint8_t, uint8_t) {
+  std::vector<RigCommand> commands;
+  if (const auto hamlibMode = RigctldMode(mode, megahertz)) {
+    commands.push_back({RigCommand::Kind::Mode, "M " + std::string(*hamlibMode) + " 0\n"});
   }
-  const double hertz = std::round(frequency * 1000000.0);
+  const double hertz = std::round(megahertz * 1000000.0);
   // Hamlib keeps frequencies as doubles too, but nothing above the terahertz is a radio's.
   if (std::isfinite(hertz) && hertz >= 0.0 && hertz < 1e12) {
-    commands.push_back("F " + std::to_string(static_cast<long long>(hertz)) + "\n");
+    commands.push_back({RigCommand::Kind::Frequency, "F " + std::to_string(static_cast<long long>(hertz)) + "\n"});
   }
   return commands;
 }

@@ -102,7 +102,7 @@ struct Settings {
   bool rigKelvane = false;
   // A device path for the rig's port ("/dev/ttyUSB0"); empty: the port numbered by rigCom.
   std::string rigDevice;
-  // Maker 5 (Hamlib): where rigctld listens.
+  // For a dialect reached through rigctld (rig/rig_dialects.h): where rigctld listens.
   std::string rigHost = "127.0.0.1";
   int rigPort = 4532;
   // Font

@@ -13,25 +13,9 @@
 #include "patrol/patrol_list.h"
 #include "notify/alert_settings.h"
 #include "notify/mail_message.h"
+#include "rig/rig_settings.h"
 
 namespace tarnwick {
-
-// The rig reached over its own serial port (RigDirect), through Hamlib's rigctld, or through the
-// companion program.
-struct RigSettings {
-  bool use = false;
-  int maker = 0;  // item of the maker list
-  int com = 0;    // item of the serial port list
-  int bps = 0;    // item of the speed list
-  int rigId = 0;
-  int pcId = 0;
-  bool viaCompanion = false;
-  std::string device;  // a device path in place of the numbered port, when set
-  std::string host = "127.0.0.1";  // rigctld's address and port, for maker 5 (Hamlib)
-  int port = 4532;
-
-  bool operator==(const RigSettings&) const = default;
-};
 
 // The companion program that takes spots over UDP (Kelvane): where it listens and what it is sent.
 struct CompanionSettings {

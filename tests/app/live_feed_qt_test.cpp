@@ -60,6 +60,8 @@ TEST(LiveFeed, SpotsAreJudgedLoggedOnceAndTheStateShown) {
               "DX de W3LPL:    14025.0  W1AW     cq        1237Z\r\n"
               "DX de W3LPL:    21025.0  JA6END   last      1238Z\r\n");
   ASSERT_TRUE(WaitUntil([&] { return window.app->Feeds().SpotsOffered() == 5; }));
+  // Spots that arrived together are logged together, in the next turn of the event loop.
+  ASSERT_TRUE(WaitUntil([&] { return window.app->Feeds().SpotsLogged() == 2; }));
   const std::vector<std::string>& log = window.app->Log().Lines();
   ASSERT_EQ(log.size(), 2u) << (log.empty() ? "" : log[0]);
   EXPECT_TRUE(log[0].starts_with("1___") && log[0].find("JA6END") != std::string::npos) << log[0];

@@ -23,6 +23,7 @@
 #include "settings/settings_store.h"
 #include "logbook/adif_first_qso_check.h"
 #include "rig/rig_control.h"
+#include "rig/rig_dialects.h"
 
 namespace tarnwick {
 namespace {
@@ -187,6 +188,30 @@ TEST_F(SettingsDialogTest, TheAdifLogAndTheRigctldAddressAreAppliedAndUsed) {
   EXPECT_EQ(running().logbook[2].adifFile, adif);
   EXPECT_EQ(running().logbook[2].hamlogFolder, "");
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// The maker list is the dialect table: its names in the table's order, every item stored as its
+// row's number and shown again from it; a number no row has shows the first item, as before.
+TEST_F(SettingsDialogTest, TheMakerListMapsItsItemsToStoredNumbersThroughTheDialectTable) {
+  const auto dialects = RigDialects();
+  OpenAndClose([&] {
+    auto* makers = Find<QComboBox>("ComboBox2");
+    ASSERT_EQ(makers->count(), static_cast<int>(dialects.size()));
+    for (int item = 0; item < makers->count(); ++item) {
+      EXPECT_EQ(makers->itemText(item).toStdString(), dialects[static_cast<size_t>(item)].name);
+    }
+  });
+  for (int item = 0; item < static_cast<int>(dialects.size()); ++item) {
+    const RigDialectRow& dialect = dialects[static_cast<size_t>(item)];
+    OpenAndClose([&] { Find<QComboBox>("ComboBox2")->setCurrentIndex(item); });
+    EXPECT_EQ(running().rigMaker, dialect.storedMaker) << dialect.name;
+    OpenAndClose([&] { EXPECT_EQ(Find<QComboBox>("ComboBox2")->currentIndex(), item) << dialect.name; });
+  }
+  Settings unknown = running();
+  unknown.rigMaker = 99;
+  window.app->Store().Apply(unknown);
+  OpenAndClose([&] { EXPECT_EQ(Find<QComboBox>("ComboBox2")->currentIndex(), 0); });
+  EXPECT_EQ(running().rigMaker, dialects[0].storedMaker);
 }
 
 // The usage page tells the user to read the hint under the mouse for every item, so a control

@@ -2,79 +2,28 @@
 // (socat) is killed, so the program's end loses its other side, as when a USB radio is unplugged.
 // The write must stop and say so, queued commands must not hang the window, and the device coming
 // back (at its old name, or a new one) is used again once the settings are applied.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <termios.h>
 #include <unistd.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <thread>
 
 #include "acquire/fetch_test_support.h"
 #include "companion/companion_sender.h"
 #include "rig/rig_control.h"
+#include "rig/rig_dialects.h"
+#include "support/pseudo_terminal.h"
 
 namespace tarnwick {
 namespace {
 
 using namespace std::chrono_literals;
+using test::PseudoTerminalPair;
 using test::WaitUntil;
-
-// socat linking the program's end `<folder>/rig` to the radio's end `<folder>/radio`, read here.
-class PseudoTerminalPair {
- public:
-  explicit PseudoTerminalPair(const std::string& folder) : program_(folder + "/rig"), radio_(folder + "/radio") {
-    // Links left by a killed socat stand where the new ones go, as a stale device node would.
-    std::filesystem::remove(program_);
-    std::filesystem::remove(radio_);
-    socat_.setProgram(QStringLiteral("socat"));
-    socat_.setArguments({QStringLiteral("pty,raw,echo=0,link=%1").arg(QString::fromStdString(program_)),
-                         QStringLiteral("pty,raw,echo=0,link=%1").arg(QString::fromStdString(radio_))});
-    socat_.start();
-    WaitUntil([&] { return std::filesystem::exists(program_) && std::filesystem::exists(radio_); }, 5s);
-    reader_ = open(radio_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (reader_ >= 0) {
-      termios raw{};
-      tcgetattr(reader_, &raw);
-      cfmakeraw(&raw);
-      tcsetattr(reader_, TCSANOW, &raw);
-    }
-  }
-  ~PseudoTerminalPair() {
-    if (reader_ >= 0) close(reader_);
-    socat_.kill();
-    socat_.waitForFinished(3000);
-  }
-  bool Ready() const { return reader_ >= 0 && socat_.state() == QProcess::Running; }
-  const std::string& ProgramEnd() const { return program_; }
-  qint64 SocatId() const { return socat_.processId(); }
-  int RadioEnd() const { return reader_; }
-
-  // What reached the radio's end until `count` bytes came or two seconds passed.
-  std::string Read(size_t count) {
-    std::string got;
-    WaitUntil(
-        [&] {
-          char buffer[256];
-          for (ssize_t n; (n = read(reader_, buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<size_t>(n));
-          return got.size() >= count;
-        },
-        2s);
-    return got;
-  }
-
- private:
-  std::string program_;
-  std::string radio_;
-  QProcess socat_;
-  int reader_ = -1;
-};
 
 // Reads the radio's end on a thread of its own and kills socat once `afterBytes` arrived, while
 // the user-interface thread is inside the write. Bounded: gives up after ten seconds.
@@ -113,7 +62,7 @@ class SerialDeviceGone : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     settings.use = true;
-    settings.maker = static_cast<int>(RigDialect::Kenwood1);
+    settings.maker = DialectRow(RigDialect::Kenwood1).storedMaker;
     settings.bps = 3;
     QObject::connect(&rig, &RigControl::openFailed, [this](const QString& message) { failures << message; });
   }
@@ -121,9 +70,10 @@ class SerialDeviceGone : public ::testing::Test {
   // spot's commands reach it.
   void ExpectTheDeviceUsedAgain(PseudoTerminalPair& pair) {
     settings.device = pair.ProgramEnd();
-    rig.SettingsApplied();
+    rig.Configure(settings);
+    rig.OpenIfWanted();
     ASSERT_TRUE(rig.PortOpen()) << failures.join(' ').toStdString();
-    rig.SetRig("14.2", "USB");
+    rig.SetRig(14.2, "USB");
     EXPECT_EQ(pair.Read(18), "MD2;FA00014200000;");
     EXPECT_TRUE(WaitUntil([&] { return !rig.Busy(); }));
   }
@@ -131,7 +81,7 @@ class SerialDeviceGone : public ::testing::Test {
   QTemporaryDir folder;
   RigSettings settings;
   CompanionSender companion;
-  RigControl rig{[this] { return settings; }, companion};
+  RigControl rig{companion};
   QStringList failures;
 };
 
@@ -141,6 +91,7 @@ TEST_F(SerialDeviceGone, ALongWriteStopsAndTheDeviceIsUsedAgainWhenItComesBack) 
     PseudoTerminalPair pair(at);
     ASSERT_TRUE(pair.Ready());
     settings.device = pair.ProgramEnd();
+    rig.Configure(settings);
     rig.OpenIfWanted();
     ASSERT_TRUE(rig.PortOpen()) << failures.join(' ').toStdString();
 
@@ -152,7 +103,7 @@ TEST_F(SerialDeviceGone, ALongWriteStopsAndTheDeviceIsUsedAgainWhenItComesBack) 
 
     // Commands queued for the lost device are given up one after the other, the window's
     // events running between them.
-    for (int i = 0; i < 5; ++i) rig.SetRig("7.025", "CW");
+    for (int i = 0; i < 5; ++i) rig.SetRig(7.025, "CW");
     EXPECT_TRUE(WaitUntil([&] { return !rig.Busy(); }, 30s));
     // The dead handle is let go, so the device can be opened anew.
     EXPECT_TRUE(WaitUntil([&] { return !rig.PortOpen(); }));
@@ -175,9 +126,10 @@ TEST_F(SerialDeviceGone, AQueueOfCommandsEndsWhenTheDeviceGoes) {
   PseudoTerminalPair pair(folder.path().toStdString());
   ASSERT_TRUE(pair.Ready());
   settings.device = pair.ProgramEnd();
+  rig.Configure(settings);
   rig.OpenIfWanted();
   ASSERT_TRUE(rig.PortOpen());
-  for (int i = 0; i < 50; ++i) rig.SetRig("7.025", "CW");
+  for (int i = 0; i < 50; ++i) rig.SetRig(7.025, "CW");
   KillWhileWriting killer(pair, 100);
   EXPECT_TRUE(WaitUntil([&] { return !rig.Busy(); }, 60s));
   EXPECT_TRUE(killer.Killed());

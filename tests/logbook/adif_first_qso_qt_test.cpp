@@ -187,6 +187,8 @@ TEST(AdifFirstQsoCycle, AFeedSpotIsClaimedByTheListsAdifLogAsAPageSpotIs) {
   window->Timer1()->stop();
   ASSERT_TRUE(WaitUntil([&] { return window.app->AdifFirstQso().Indexed(adif, "CNTY"); }));
   ASSERT_TRUE(WaitUntil([&] { return cluster.received.contains("JA1ZZZ\r\n"); }));
+  cluster.Send("Hello JA1ZZZ\r\n");
+  ASSERT_TRUE(WaitUntil([&] { return window.app->Feeds().Feed(1).CurrentState() == ClusterFeed::State::LoggedIn; }));
   cluster.Send("DX de W3LPL:     7010.0  JA2BBB   cq        1234Z\r\n"
                "DX de W3LPL:     7012.0  JA1AAA   cq        1235Z\r\n");
   ASSERT_TRUE(WaitUntil([&] { return window.app->Feeds().SpotsOffered() == 2; }));

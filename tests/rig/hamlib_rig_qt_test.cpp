@@ -16,7 +16,7 @@
 #include "app/main_window.h"
 #include "companion/companion_sender.h"
 #include "rig/rig_control.h"
-#include "rig/rigctld_commands.h"
+#include "rig/rig_dialects.h"
 
 namespace tarnwick {
 namespace {
@@ -107,11 +107,13 @@ class HamlibRigTest : public ::testing::Test {
  protected:
   HamlibRigTest() {
     settings.use = true;
-    settings.maker = kHamlibMaker;
+    settings.maker = DialectRow(RigDialect::Hamlib).storedMaker;
     QObject::connect(&rig, &RigControl::statusText, [this](const QString& text) { messages << text; });
   }
   // A transfer and its end: every line answered, or the rest dropped after a failure.
-  void Transfer(const char* megahertz, const char* mode) {
+  // The settings as they stand are handed over first, as the application does at every change.
+  void Transfer(double megahertz, const char* mode) {
+    rig.Configure(settings);
     rig.SetRig(megahertz, mode);
     // Asynchronous: the call returns before rigctld has answered.
     EXPECT_TRUE(rig.Busy());
@@ -120,7 +122,7 @@ class HamlibRigTest : public ::testing::Test {
 
   RigSettings settings;
   CompanionSender companion;
-  RigControl rig{[this] { return settings; }, companion};
+  RigControl rig{companion};
   QStringList messages;
 };
 
@@ -129,19 +131,19 @@ TEST_F(HamlibRigTest, TransfersTuneHamlibsDummyRadio) {
   DummyRigctld rigctld(settings.port);
   ASSERT_TRUE(rigctld.Started()) << "rigctld (Debian package libhamlib-utils) did not start";
   struct Case {
-    const char* megahertz;
+    double megahertz;
     const char* mode;
     const char* hertz;
     const char* hamlibMode;
   };
   const Case cases[] = {
-      {"14.025", "CW", "14025000", "CW"},    {"7.1", "SSB", "7100000", "LSB"},
-      {"14.2", "SSB", "14200000", "USB"},    {"14.074", "FT8", "14074000", "PKTUSB"},
-      {"145.5", "FM", "145500000", "FM"},    {"3.8", "AM", "3800000", "AM"},
-      {"14.08", "RTTY", "14080000", "RTTY"}, {"21.0745", "SSTV", "21074500", "RTTY"},  // mode unknown: kept
+      {14.025, "CW", "14025000", "CW"},    {7.1, "SSB", "7100000", "LSB"},
+      {14.2, "SSB", "14200000", "USB"},    {14.074, "FT8", "14074000", "PKTUSB"},
+      {145.5, "FM", "145500000", "FM"},    {3.8, "AM", "3800000", "AM"},
+      {14.08, "RTTY", "14080000", "RTTY"}, {21.0745, "SSTV", "21074500", "RTTY"},  // mode unknown: kept
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.megahertz) + " " + c.mode);
+    SCOPED_TRACE(std::string(c.hertz) + " " + c.mode);
     Transfer(c.megahertz, c.mode);
     EXPECT_EQ(rigctld.Ask("f", 1), QStringList{c.hertz});
     const QStringList mode = rigctld.Ask("m", 2);
@@ -152,17 +154,19 @@ TEST_F(HamlibRigTest, TransfersTuneHamlibsDummyRadio) {
 
   // Direct control off, or the companion driving the radio: nothing is sent.
   settings.use = false;
-  rig.SetRig("10.1", "CW");
+  rig.Configure(settings);
+  rig.SetRig(10.1, "CW");
   EXPECT_FALSE(rig.Busy());
   settings.use = settings.viaCompanion = true;
-  rig.SetRig("10.1", "CW");
+  rig.Configure(settings);
+  rig.SetRig(10.1, "CW");
   EXPECT_FALSE(rig.Busy());
   EXPECT_EQ(rigctld.Ask("f", 1), QStringList{"21074500"});
 }
 
 TEST_F(HamlibRigTest, ARefusedSilentOrComplainingRigctldIsReportedAndTheNextTransferTriesAgain) {
   settings.port = FreeLoopbackPort();
-  Transfer("14.025", "CW");
+  Transfer(14.025, "CW");
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages.takeFirst(), QStringLiteral("Hamlib rigctld (127.0.0.1:%1) に接続できません").arg(settings.port));
 
@@ -170,15 +174,14 @@ TEST_F(HamlibRigTest, ARefusedSilentOrComplainingRigctldIsReportedAndTheNextTran
   {
     DummyRigctld rigctld(settings.port);
     ASSERT_TRUE(rigctld.Started());
-    Transfer("7.025", "CW");
+    Transfer(7.025, "CW");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_EQ(rigctld.Ask("f", 1), QStringList{"7025000"});
   }
 
   FakeRigctld silent{QByteArray()};
-  settings.port = silent.Port();
-  rig.SettingsApplied();  // a new address: the old connection goes
-  Transfer("14.025", "CW");
+  settings.port = silent.Port();  // a new address: the old connection goes
+  Transfer(14.025, "CW");
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages.takeFirst(),
             QStringLiteral("Hamlib rigctld (127.0.0.1:%1) から応答がありません").arg(silent.Port()));
@@ -186,8 +189,7 @@ TEST_F(HamlibRigTest, ARefusedSilentOrComplainingRigctldIsReportedAndTheNextTran
 
   FakeRigctld complaining{"RPRT -11\n"};
   settings.port = complaining.Port();
-  rig.SettingsApplied();
-  Transfer("14.074", "FT8");
+  Transfer(14.074, "FT8");
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages.takeFirst(), QStringLiteral("Hamlib rigctld がエラーを返しました: RPRT -11 (M PKTUSB 0)"));
   EXPECT_EQ(complaining.Lines(), "M PKTUSB 0\n");
@@ -197,13 +199,13 @@ TEST_F(HamlibRigTest, ARefusedSilentOrComplainingRigctldIsReportedAndTheNextTran
 TEST_F(HamlibRigTest, AConnectionClosedAtOnceIsMadeAgainOncePerTransfer) {
   FakeRigctld closingOnce{"RPRT 0\n", 1};
   settings.port = closingOnce.Port();
-  Transfer("14.025", "CW");
+  Transfer(14.025, "CW");
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
   EXPECT_EQ(closingOnce.Lines(), "M CW 0\nF 14025000\n");
 
   FakeRigctld closingAlways{"RPRT 0\n", 1000};
   settings.port = closingAlways.Port();
-  Transfer("14.025", "CW");
+  Transfer(14.025, "CW");
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages.takeFirst(),
             QStringLiteral("Hamlib rigctld (127.0.0.1:%1) に接続できません").arg(closingAlways.Port()));

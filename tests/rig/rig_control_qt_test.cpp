@@ -1,21 +1,17 @@
 // Direct rig control end to end: the commands written to a pseudo-terminal pair made by socat and
 // read at its other end, the line settings of the opened port, the ICOM frames through the
 // companion's UDP socket, and a transfer of the real program that tunes the radio.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <termios.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QHostAddress>
 #include <QMessageBox>
 #include <QNetworkDatagram>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QUdpSocket>
-#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "acquire/fetch_test_support.h"
@@ -23,64 +19,14 @@
 #include "app/main_window.h"
 #include "companion/companion_sender.h"
 #include "rig/rig_control.h"
-#include "text/cp932.h"
+#include "rig/rig_dialects.h"
+#include "support/pseudo_terminal.h"
 
 namespace tarnwick {
 namespace {
 
+using test::PseudoTerminalPair;
 using test::WaitUntil;
-
-// Two linked pseudo-terminals: the program's end (a device path to open) and the radio's end,
-// read here.
-class PseudoTerminalPair {
- public:
-  PseudoTerminalPair() {
-    program_ = folder_.path().toStdString() + "/rig";
-    radio_ = folder_.path().toStdString() + "/radio";
-    socat_.setProgram(QStringLiteral("socat"));
-    socat_.setArguments({QStringLiteral("pty,raw,echo=0,link=%1").arg(QString::fromStdString(program_)),
-                         QStringLiteral("pty,raw,echo=0,link=%1").arg(QString::fromStdString(radio_))});
-    socat_.start();
-    WaitUntil([&] { return std::filesystem::exists(program_) && std::filesystem::exists(radio_); },
-              std::chrono::seconds(5));
-    reader_ = open(radio_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (reader_ >= 0) {
-      termios raw{};
-      tcgetattr(reader_, &raw);
-      cfmakeraw(&raw);
-      tcsetattr(reader_, TCSANOW, &raw);
-    }
-  }
-  ~PseudoTerminalPair() {
-    if (reader_ >= 0) close(reader_);
-    socat_.terminate();
-    if (!socat_.waitForFinished(3000)) socat_.kill();
-    socat_.waitForFinished(3000);
-  }
-  bool Ready() const { return reader_ >= 0; }
-  const std::string& ProgramEnd() const { return program_; }
-
-  // What reached the radio's end until `count` bytes came or two seconds passed (events run meanwhile).
-  std::string Read(size_t count) {
-    std::string got;
-    WaitUntil([&] {
-      char buffer[256];
-      ssize_t n;
-      while ((n = read(reader_, buffer, sizeof buffer)) > 0) got.append(buffer, static_cast<size_t>(n));
-      return got.size() >= count;
-    }, std::chrono::seconds(2));
-    return got;
-  }
-  // The radio answering something, as real radios echo CI-V frames.
-  void Answer(const std::string& bytes) { (void)!write(reader_, bytes.data(), bytes.size()); }
-
- private:
-  QTemporaryDir folder_;
-  std::string program_;
-  std::string radio_;
-  QProcess socat_;
-  int reader_ = -1;
-};
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string bytes;
@@ -103,11 +49,15 @@ class RigControlTest : public ::testing::Test {
     tcgetattr(static_cast<int>(rig.Serial().PortHandle()), &state);
     return state;
   }
+  speed_t PortSpeed() {
+    const termios state = PortState();
+    return cfgetospeed(&state);
+  }
 
   PseudoTerminalPair terminals;
   RigSettings settings;
   CompanionSender companion;
-  RigControl rig{[this] { return settings; }, companion};
+  RigControl rig{companion};
   QStringList failures;
 };
 
@@ -115,24 +65,26 @@ TEST_F(RigControlTest, EachDialectWritesItsCommandsWithItsLineSettings) {
   struct Case {
     RigDialect dialect;
     int speedItem;
-    const char* megahertz;
+    double megahertz;
     const char* mode;
     std::string bytes;
     speed_t speed;
     bool twoStopBits;
   };
   const Case cases[] = {
-      {RigDialect::Icom, 1, "7.02500", "SSB",
+      {RigDialect::Icom, 1, 7.025, "SSB",
        Bytes({0xFE, 0xFE, 0x6E, 0x50, 0x06, 0x00, 0xFD, 0xFE, 0xFE, 0x6E, 0x50, 0x05, 0x00, 0x50, 0x02, 0x07, 0x00, 0xFD}),
        B9600, false},
-      {RigDialect::Yaesu1, 0, "7.02500", "", Bytes({0x00, 0x70, 0x25, 0x00, 0x01}), B4800, true},
-      {RigDialect::Yaesu2, 2, "7.02500", "", Bytes({0x00, 0x25, 0x70, 0x00, 0x0A}), B19200, true},
-      {RigDialect::Kenwood1, 3, "14.2", "USB", "MD2;FA00014200000;", B38400, true},
+      {RigDialect::Yaesu1, 0, 7.025, "", Bytes({0x00, 0x70, 0x25, 0x00, 0x01}), B4800, true},
+      {RigDialect::Yaesu2, 2, 7.025, "", Bytes({0x00, 0x25, 0x70, 0x00, 0x0A}), B19200, true},
+      {RigDialect::Kenwood1, 3, 14.2, "USB", "MD2;FA00014200000;", B38400, true},
   };
   for (const Case& c : cases) {
-    settings.maker = static_cast<int>(c.dialect);
+    settings.maker = DialectRow(c.dialect).storedMaker;
     settings.bps = c.speedItem;
-    rig.SettingsApplied();
+    // As the settings dialog does it: the port open for the last case is opened again.
+    rig.Configure(settings);
+    rig.OpenIfWanted();
     ASSERT_TRUE(rig.PortOpen()) << failures.join(' ').toStdString();
     const termios state = PortState();
     EXPECT_EQ(cfgetospeed(&state), c.speed);
@@ -148,20 +100,76 @@ TEST_F(RigControlTest, EachDialectWritesItsCommandsWithItsLineSettings) {
 
   // Switched off: the port is closed and nothing goes out.
   settings.use = false;
-  rig.SettingsApplied();
+  rig.Configure(settings);
   EXPECT_FALSE(rig.PortOpen());
-  rig.SetRig("7.025", "CW");
+  rig.SetRig(7.025, "CW");
   EXPECT_FALSE(rig.Busy());
   EXPECT_EQ(terminals.Read(1), "");
 }
 
 TEST_F(RigControlTest, APortThatCannotBeOpenedIsReportedByItsName) {
   settings.device = "/nonexistent/ttyUSB9";
+  rig.Configure(settings);
   rig.OpenIfWanted();
   EXPECT_FALSE(rig.PortOpen());
   EXPECT_EQ(failures, QStringList{"/nonexistent/ttyUSB9 open error        "});
-  rig.SetRig("7.025", "CW");  // silently nothing
+  rig.SetRig(7.025, "CW");  // silently nothing
   EXPECT_FALSE(rig.Busy());
+}
+
+// A stored Maker number no dialect has (a file edited by hand, or from a later version) names no
+// way to the radio: no port is opened and nothing is sent.
+TEST_F(RigControlTest, AStoredNumberNoDialectHasLeavesTheRadioAlone) {
+  settings.maker = 99;
+  rig.Configure(settings);
+  rig.OpenIfWanted();
+  EXPECT_FALSE(rig.PortOpen());
+  rig.SetRig(7.025, "CW");
+  EXPECT_FALSE(rig.Busy());
+  EXPECT_EQ(terminals.Read(1), "");
+  EXPECT_TRUE(failures.isEmpty());
+}
+
+// The settings are handed over at start and at every change. At start the port waits for the
+// first tick (OpenIfWanted); later, an open port that no longer fits the settings is closed and
+// opened again, one that fits stays as it is, and a wanted port that is closed is opened at once.
+TEST_F(RigControlTest, ConfigureReopensThePortWhenItNoLongerFits) {
+  settings.maker = DialectRow(RigDialect::Kenwood1).storedMaker;
+  rig.Configure(settings);
+  EXPECT_FALSE(rig.PortOpen());
+  rig.OpenIfWanted();
+  ASSERT_TRUE(rig.PortOpen());
+  EXPECT_EQ(PortSpeed(), B4800);
+
+  const auto configure = [&](const std::function<void(RigSettings&)>& edit) {
+    edit(settings);
+    rig.Configure(settings);
+    return rig.PortOpen();
+  };
+  // Nothing of the port changed.
+  EXPECT_TRUE(configure([](RigSettings& s) { s.host = "127.0.0.2", s.port = 14532, s.rigId = 0x94; }));
+  EXPECT_EQ(PortSpeed(), B4800);
+  // Another speed: opened again, at that speed.
+  EXPECT_TRUE(configure([](RigSettings& s) { s.bps = 3; }));
+  EXPECT_EQ(PortSpeed(), B38400);
+  rig.SetRig(14.2, "USB");
+  EXPECT_EQ(terminals.Read(18), "MD2;FA00014200000;");
+  ASSERT_TRUE(WaitUntil([&] { return !rig.Busy(); }));
+
+  // Another device that cannot be opened: closed, and the failure told; back to the working one.
+  EXPECT_FALSE(configure([](RigSettings& s) { s.device = "/nonexistent/ttyUSB9"; }));
+  EXPECT_EQ(failures, QStringList{"/nonexistent/ttyUSB9 open error        "});
+  EXPECT_TRUE(configure([&](RigSettings& s) { s.device = terminals.ProgramEnd(); }));
+
+  EXPECT_FALSE(configure([](RigSettings& s) { s.use = false; }));
+  EXPECT_TRUE(configure([](RigSettings& s) { s.use = true; }));
+  EXPECT_FALSE(configure([](RigSettings& s) { s.viaCompanion = true; }));
+  EXPECT_TRUE(configure([](RigSettings& s) { s.viaCompanion = false; }));
+  // A dialect reached through rigctld has no port to open.
+  EXPECT_FALSE(configure([](RigSettings& s) { s.maker = DialectRow(RigDialect::Hamlib).storedMaker; }));
+  rig.OpenIfWanted();
+  EXPECT_FALSE(rig.PortOpen());
+  EXPECT_EQ(failures.size(), 1);
 }
 
 TEST_F(RigControlTest, IcomFramesGoToTheCompanionAsTextWhenItDrivesTheRadio) {
@@ -169,9 +177,10 @@ TEST_F(RigControlTest, IcomFramesGoToTheCompanionAsTextWhenItDrivesTheRadio) {
   ASSERT_TRUE(listener.bind(QHostAddress::LocalHost, 0));
   companion.Configure({"127.0.0.1", std::to_string(listener.localPort())});
   settings.viaCompanion = true;
-  rig.SettingsApplied();
+  rig.Configure(settings);
+  rig.OpenIfWanted();
   EXPECT_FALSE(rig.PortOpen());
-  rig.SetRig("7.02500", "SSB");
+  rig.SetRig(7.025, "SSB");
   std::vector<std::string> received;
   WaitUntil([&] {
     while (listener.hasPendingDatagrams()) received.push_back(listener.receiveDatagram().data().toStdString());

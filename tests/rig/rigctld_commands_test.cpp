@@ -3,42 +3,56 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace tarnwick {
 namespace {
 
+// The lines of the commands, each checked to be of the kind its letter says.
+std::vector<std::string> Lines(double megahertz, std::string_view mode) {
+  std::vector<std::string> lines;
+  for (const RigCommand& command : RigctldCommands(megahertz, mode, 0x6E, 0x50)) {
+    EXPECT_EQ(command.kind, command.text.starts_with("M ") ? RigCommand::Kind::Mode : RigCommand::Kind::Frequency);
+    EXPECT_FALSE(command.hexText);
+    lines.push_back(command.text);
+  }
+  return lines;
+}
+
 TEST(RigctldCommands, ModeThenFrequencyInHertz) {
   struct Case {
-    std::string megahertz;
+    double megahertz;
     const char* mode;
     std::vector<std::string> lines;
   };
   const std::vector<Case> cases = {
-      {"7.025", "CW", {"M CW 0\n", "F 7025000\n"}},
-      {"7.1", "SSB", {"M LSB 0\n", "F 7100000\n"}},
-      {"7.999999", "SSB", {"M LSB 0\n", "F 7999999\n"}},
-      {"8", "SSB", {"M USB 0\n", "F 8000000\n"}},
-      {"14.2", "SSB", {"M USB 0\n", "F 14200000\n"}},
-      {"3.6", "USB", {"M USB 0\n", "F 3600000\n"}},
-      {"14.2", "LSB", {"M LSB 0\n", "F 14200000\n"}},
-      {"145.5", "FM", {"M FM 0\n", "F 145500000\n"}},
-      {"3.8", "AM", {"M AM 0\n", "F 3800000\n"}},
-      {"14.08", "RTTY", {"M RTTY 0\n", "F 14080000\n"}},
-      {"14.074", "FT8", {"M PKTUSB 0\n", "F 14074000\n"}},
-      {"7.0475", "FT4", {"M PKTUSB 0\n", "F 7047500\n"}},
-      {"14.07", "PSK", {"M PKTUSB 0\n", "F 14070000\n"}},
-      {"1.00056", "CW", {"M CW 0\n", "F 1000560\n"}},  // rounded, not cut, to the hertz
-      {"10.1", "cw", {"F 10100000\n"}},                // names match exactly
-      {"10.1", "SSTV", {"F 10100000\n"}},
-      {"", "CW", {"M CW 0\n", "F 0\n"}},
-      {"-7.0", "CW", {"M CW 0\n"}},
-      {std::string(400, '9'), "CW", {"M CW 0\n"}},  // infinity
-      {"1000000", "CW", {"M CW 0\n"}},              // a terahertz is no radio's
+      {7.025, "CW", {"M CW 0\n", "F 7025000\n"}},
+      {7.1, "SSB", {"M LSB 0\n", "F 7100000\n"}},
+      {7.999999, "SSB", {"M LSB 0\n", "F 7999999\n"}},
+      {8.0, "SSB", {"M USB 0\n", "F 8000000\n"}},
+      {14.2, "SSB", {"M USB 0\n", "F 14200000\n"}},
+      {3.6, "USB", {"M USB 0\n", "F 3600000\n"}},
+      {14.2, "LSB", {"M LSB 0\n", "F 14200000\n"}},
+      {145.5, "FM", {"M FM 0\n", "F 145500000\n"}},
+      {3.8, "AM", {"M AM 0\n", "F 3800000\n"}},
+      {14.08, "RTTY", {"M RTTY 0\n", "F 14080000\n"}},
+      {14.074, "FT8", {"M PKTUSB 0\n", "F 14074000\n"}},
+      {7.0475, "FT4", {"M PKTUSB 0\n", "F 7047500\n"}},
+      {14.07, "PSK", {"M PKTUSB 0\n", "F 14070000\n"}},
+      {1.00056, "CW", {"M CW 0\n", "F 1000560\n"}},  // rounded, not cut, to the hertz
+      {10.1, "cw", {"F 10100000\n"}},                // names match exactly
+      {10.1, "SSTV", {"F 10100000\n"}},
+      {0.0, "CW", {"M CW 0\n", "F 0\n"}},
+      {-0.0, "CW", {"M CW 0\n", "F 0\n"}},
+      {-7.0, "CW", {"M CW 0\n"}},
+      {std::numeric_limits<double>::infinity(), "CW", {"M CW 0\n"}},
+      {std::numeric_limits<double>::quiet_NaN(), "CW", {"M CW 0\n"}},
+      {1000000, "CW", {"M CW 0\n"}},  // a terahertz is no radio's
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RigctldCommands(c.megahertz, c.mode), c.lines) << c.megahertz << " " << c.mode;
+    EXPECT_EQ(Lines(c.megahertz, c.mode), c.lines) << c.megahertz << " " << c.mode;
   }
 }
 

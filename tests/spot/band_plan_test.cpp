@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace tarnwick {
@@ -91,6 +93,40 @@ TEST(BandPlan, DecidesByTheBandTheLeadingNumberFallsIn) {
     EXPECT_EQ(IsRigBandBlocked(LeadingMegahertz(c.megahertz), c.mask), c.blocked)
         << '"' << c.megahertz.substr(0, 20) << "\" mask 0x" << std::hex << c.mask;
   }
+}
+
+// The frequency text of a transfer as the rig is handed it: the leading number only, never a
+// locale's comma, no exponent, and no text that passes for a number (nan, inf).
+TEST(BandPlan, LeadingMegahertzOfAFrequencyText) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const std::string longNumber = "1" + std::string(400, '0');
+  const struct {
+    std::string text;
+    double megahertz;
+  } cases[] = {
+      {"7.02500", 7.025},
+      {"1295.123456", 1295.123456},
+      {"  14.074 MHz", 14.074},
+      {"+14.074", 14.074},
+      {"14,074", 14.0},
+      {"1e3", 1.0},
+      {"-7.025", -7.025},
+      {longNumber, infinity},
+      {"-" + longNumber, -infinity},
+      {"0." + std::string(400, '0') + "1", 0.0},
+      {"abc", 0.0},
+      {"", 0.0},
+      {"nan", 0.0},
+      {"NaN", 0.0},
+      {"inf", 0.0},
+      {"-", 0.0},
+      {".", 0.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LeadingMegahertz(c.text), c.megahertz) << '"' << c.text.substr(0, 20) << '"';
+  }
+  // "-0" keeps its sign; the frame builders write it as zero.
+  EXPECT_TRUE(std::signbit(LeadingMegahertz("-0")));
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// Hamlib's rigctld as a driver (rigctld_commands.h): one TCP connection, made at the first
+// transfer and kept; the lines are written one at a time, each waiting at most kReplyTimeout for
+// its "RPRT" reply (the connection likewise). A refused connection, a silent daemon or an error
+// reply drops what is still queued and is reported once by `failed`; the next transfer connects
+// again. A connection that rigctld closes while a line waits is made again once per transfer.
+// User-interface thread only.
+#include <QByteArray>
+#include <QTcpSocket>
+#include <QTimer>
+#include <chrono>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "rig/rig_driver.h"
+
+namespace tarnwick {
+
+class RigctldRigDriver final : public RigDriver {
+  Q_OBJECT
+ public:
+  static constexpr std::chrono::milliseconds kReplyTimeout{2000};
+  explicit RigctldRigDriver(QObject* parent = nullptr);
+
+  // Where rigctld listens; a different address closes the connection to the old one first.
+  void SetAddress(const std::string& host, int port);
+  void Send(std::vector<RigCommand> commands) override;
+  bool Busy() const override { return !queue_.empty(); }
+  // Drops what is queued and closes the connection.
+  void Close();
+
+ private:
+  void Connect();
+  void WriteNext();
+  void ReadReplies();
+  void Fail(const QString& message);
+  QString Address() const;
+
+  QTcpSocket socket_;
+  QTimer replyTimer_;
+  std::deque<std::string> queue_;
+  std::string host_;
+  int port_ = 0;
+  bool awaitingReply_ = false;
+  bool reconnected_ = false;  // this transfer has connected again once already
+  QByteArray received_;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,44 @@
+#pragma once
+// The rig's serial port: the line settings of the dialect's row (rig_dialects.h) at the speed of
+// the settings, no flow control, DTR and RTS raised. Whatever the radio sends back is read and
+// dropped. User-interface thread only.
+#include <QSerialPort>
+#include <QString>
+#include <optional>
+#include <string_view>
+
+#include "rig/paced_rig_driver.h"
+#include "rig/rig_dialects.h"
+#include "rig/rig_settings.h"
+
+namespace tarnwick {
+
+class SerialRigDriver final : public PacedRigDriver {
+  Q_OBJECT
+ public:
+  explicit SerialRigDriver(QObject* parent = nullptr);
+  ~SerialRigDriver() override;
+
+  // OpenRigPort: the port of `settings` with `line`; nothing when it opened (or was open), else
+  // the message for the user.
+  std::optional<QString> Open(const RigSettings& settings, const SerialLine& line);
+  // CloseRigPort: RTS and DTR lowered, pending data discarded, closed.
+  void Close();
+  bool IsOpen() const { return port_.isOpen(); }
+  // The system's handle of the open port (its line settings can be read through it).
+  auto PortHandle() const { return port_.handle(); }
+
+  // WriteHexText and WriteBytes: false, with nothing written, when the port is closed or the text
+  // is no even run of hexadecimal digits; else whether every byte went out.
+  bool WriteHexText(std::string_view text);
+  bool WriteBytes(std::string_view bytes);
+
+ protected:
+  void PrepareWrite() override;
+  bool Write(const RigCommand& command) override;
+
+ private:
+  QSerialPort port_;
+};
+
+}  // namespace tarnwick
