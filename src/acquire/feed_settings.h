@@ -11,8 +11,8 @@ struct FeedSettings {
   bool on = false;
   std::string host;
   int port = 7300;
-  std::string call;      // answers the login prompt
-  std::string password;  // plain in memory only; stored protected; sent only when asked for
+  std::string call;                                // answers the login prompt
+  std::string password;                            // plain in memory only; stored protected; sent only when asked for
   std::array<bool, 3> lists = {true, true, true};  // the lists that judge this feed's spots
   int minSnr = 0;  // skimmer spots below this signal-to-noise ratio (dB) are passed over
 

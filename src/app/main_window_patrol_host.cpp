@@ -12,21 +12,37 @@ TForm1& MainWindowPatrolHost::Window() const {
   return *window_;
 }
 
-std::string MainWindowPatrolHost::UrlText(int n) const { return Window().Url(n).toStdString(); }
+std::string MainWindowPatrolHost::UrlText(int n) const {
+  return Window().Url(n).toStdString();
+}
 
-bool MainWindowPatrolHost::UrlPatrolEnabled(int n) const { return Window().UrlPatrolled(n); }
+bool MainWindowPatrolHost::UrlPatrolEnabled(int n) const {
+  return Window().UrlPatrolled(n);
+}
 
-std::string MainWindowPatrolHost::StartWord() const { return Window().StartWord().toStdString(); }
+std::string MainWindowPatrolHost::StartWord() const {
+  return Window().StartWord().toStdString();
+}
 
-std::string MainWindowPatrolHost::EndWord() const { return Window().EndWord().toStdString(); }
+std::string MainWindowPatrolHost::EndWord() const {
+  return Window().EndWord().toStdString();
+}
 
-void MainWindowPatrolHost::SetCheckButtonEnabled(int n, bool enabled) { Window().SetCheckButtonEnabled(n, enabled); }
+void MainWindowPatrolHost::SetCheckButtonEnabled(int n, bool enabled) {
+  Window().SetCheckButtonEnabled(n, enabled);
+}
 
-void MainWindowPatrolHost::ResetPatrolProgress() { Window().ResetPatrolProgress(); }
+void MainWindowPatrolHost::ResetPatrolProgress() {
+  Window().ResetPatrolProgress();
+}
 
-void MainWindowPatrolHost::NormalizeLists() { Window().NormalizeLists(); }
+void MainWindowPatrolHost::NormalizeLists() {
+  Window().NormalizeLists();
+}
 
-bool MainWindowPatrolHost::IntervalChosen() const { return Window().SelectedInterval() != 0; }
+bool MainWindowPatrolHost::IntervalChosen() const {
+  return Window().SelectedInterval() != 0;
+}
 
 // The pass reads the lists and templates as the controls show them now; the store hands what
 // changed to the intake's Configure.
@@ -47,25 +63,45 @@ void MainWindowPatrolHost::RefreshLogViews() {
   Window().ScrollLogViewsToTop();
 }
 
-QWidget* MainWindowPatrolListsHost::MainWidget() { return &window_; }
+QWidget* MainWindowPatrolListsHost::MainWidget() {
+  return &window_;
+}
 
-QFont MainWindowPatrolListsHost::LogFont() const { return window_.LogFont(); }
+QFont MainWindowPatrolListsHost::LogFont() const {
+  return window_.LogFont();
+}
 
-bool MainWindowPatrolListsHost::NewBox() const { return window_.NewBox(); }
+bool MainWindowPatrolListsHost::NewBox() const {
+  return window_.NewBox();
+}
 
-void MainWindowPatrolListsHost::SetNewBox(bool ticked) { window_.SetNewBox(ticked); }
+void MainWindowPatrolListsHost::SetNewBox(bool ticked) {
+  window_.SetNewBox(ticked);
+}
 
-QStringList MainWindowPatrolListsHost::NewestViewLines() const { return window_.ViewLines(2); }
+QStringList MainWindowPatrolListsHost::NewestViewLines() const {
+  return window_.ViewLines(2);
+}
 
-bool MainWindowPatrolListsHost::IntervalChosen() const { return window_.SelectedInterval() != 0; }
+bool MainWindowPatrolListsHost::IntervalChosen() const {
+  return window_.SelectedInterval() != 0;
+}
 
-void MainWindowPatrolListsHost::ManualAccess() { window_.ManualAccess(); }
+void MainWindowPatrolListsHost::ManualAccess() {
+  window_.ManualAccess();
+}
 
-void MainWindowPatrolListsHost::ClearLog() { window_.Button1Click(); }
+void MainWindowPatrolListsHost::ClearLog() {
+  window_.Button1Click();
+}
 
-void MainWindowPatrolListsHost::SaveSettings() { window_.btnSaveClick(); }
+void MainWindowPatrolListsHost::SaveSettings() {
+  window_.btnSaveClick();
+}
 
-void MainWindowPatrolListsHost::TransferLine(const std::string& line) { transfer_(line); }
+void MainWindowPatrolListsHost::TransferLine(const std::string& line) {
+  transfer_(line);
+}
 
 void MainWindowPatrolListsHost::SetNewStations(int count) {
   Settings edited = settings_.Synced();

@@ -36,11 +36,11 @@ TEST(LiveFeed, SpotsAreJudgedLoggedOnceAndTheStateShown) {
   QTemporaryDir folder;
   FeedServer server("login: ");
   const quint16 telnetPort = FreePort();
-  std::ofstream(folder.path().toStdString() + "/tarnwick.ini", std::ios::binary)
-      << Utf8ToCp932("[Alert]\r\nAlert=0\r\n[Mail]\r\nOn=0\r\n[List1]\r\nList=\"ja6\"\r\n"
-                     "[List2]\r\nList=\"ja1abc\"\r\n"
-                     "[Cluster1]\r\nOn=1\r\nHost=\"127.0.0.1\"\r\nPort=" + std::to_string(server.Port()) +
-                     "\r\nCall=\"JA1ZZZ\"\r\nList2=0\r\n");
+  test::WriteSettingsFile(folder.path().toStdString() + "/tarnwick.ini",
+                          std::string(test::ini::kNoAlerts) +
+                              "[List1]\r\nList=\"ja6\"\r\n[List2]\r\nList=\"ja1abc\"\r\n"
+                              "[Cluster1]\r\nOn=1\r\nHost=\"127.0.0.1\"\r\nPort=" + std::to_string(server.Port()) +
+                              "\r\nCall=\"JA1ZZZ\"\r\nList2=0\r\n");
   test::StartedApplication window =
       test::StartApplication(QStringList{"tarnwick", QStringLiteral("/telnet=%1").arg(telnetPort), "/pass=pw"},
                              folder.path().toStdString() + "/tarnwick.ini", folder.path().toStdString() + "/k");

@@ -50,8 +50,7 @@ TEST(SpotPageCut, AHalfPageIsAFailedFetchAndTheNextWholePageIsLogged) {
   ASSERT_TRUE(site.IsListening());
   QTemporaryDir folder;
   const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
-  std::ofstream(ini, std::ios::binary) << Utf8ToCp932("[Inet]\r\nUrl1=" + site.Url("/spots") +
-                                                      "\r\n[List1]\r\nUrl1=1\r\nList=CW\r\n");
+  test::WriteSettingsFile(ini, test::ini::FirstUrl(site.Url("/spots")) + "[List1]\r\nUrl1=1\r\nList=CW\r\n");
   test::StartedApplication window =
       test::StartApplication(QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key");
   window->StopTimer();

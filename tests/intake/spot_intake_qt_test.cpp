@@ -1,13 +1,12 @@
 // The intake on its own: spots of any source take one road to the log, a batch refreshes the views
 // and raises its alerts once, sightings reach the flood gate, and a changed list takes effect.
-#include "intake/spot_intake.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "extract/spot_log_model.h"
+#include "intake/spot_intake.h"
 
 namespace tarnwick {
 namespace {
@@ -39,10 +38,12 @@ class SpotIntakeTest : public ::testing::Test {
     settings.lists = {"ja6", "", ""};
     settings.bodyTemplate = "$#02 $#03 $#04! $#05! $#06!";
     intake.Configure(settings);
-    QObject::connect(&intake, &SpotIntake::alertsDue,
-                     [this](const std::vector<std::string>& lines, const std::string&) { batchAlerts.push_back(lines); });
-    QObject::connect(&intake, &SpotIntake::streamAlertsDue,
-                     [this](const std::vector<std::string>& lines, const std::string&) { streamAlerts.push_back(lines); });
+    QObject::connect(
+        &intake, &SpotIntake::alertsDue,
+        [this](const std::vector<std::string>& lines, const std::string&) { batchAlerts.push_back(lines); });
+    QObject::connect(
+        &intake, &SpotIntake::streamAlertsDue,
+        [this](const std::vector<std::string>& lines, const std::string&) { streamAlerts.push_back(lines); });
   }
 
   CountingWindow window;

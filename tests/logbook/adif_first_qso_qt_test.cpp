@@ -141,12 +141,9 @@ TEST(AdifFirstQsoCycle, ACheckUrlCycleLogsTheNeverWorkedSpotsAndTheSubjectCarrie
   ASSERT_NE(smtp.Port(), 0);
   QTemporaryDir folder;
   const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
-  std::ofstream(ini, std::ios::binary) << Utf8ToCp932(
-      "[Inet]\r\nUrl1=" + site.Url("/page") +
-      "\r\n[Mail]\r\nOn=1\r\nSmtp=127.0.0.1\r\nPort=" + std::to_string(smtp.Port()) +
-      "\r\nTo=op@example.jp\r\nFrom=tarnwick@example.jp\r\n"
-      "[List1]\r\nUrl1=1\r\nList=\r\n[First_1]\r\nUse=1\r\nBand=1\r\nMode=1\r\nSubj=1\r\nADIF=" +
-      adif + "\r\n");
+  test::WriteSettingsFile(ini, test::ini::FirstUrl(site.Url("/page")) + test::ini::MailThrough(smtp.Port()) +
+                                   "[List1]\r\nUrl1=1\r\nList=\r\n[First_1]\r\nUse=1\r\nBand=1\r\nMode=1\r\nSubj=1\r\n"
+                                   "ADIF=" + adif + "\r\n");
   test::StartedApplication window =
       test::StartApplication(QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key");
   window->Timer1()->stop();
@@ -177,9 +174,8 @@ TEST(AdifFirstQsoCycle, AFeedSpotIsClaimedByTheListsAdifLogAsAPageSpotIs) {
   test::FeedServer cluster("login: ");
   QTemporaryDir folder;
   const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
-  std::ofstream(ini, std::ios::binary) << Utf8ToCp932(
-      "[Alert]\r\nAlert=0\r\n[Mail]\r\nOn=0\r\n[List1]\r\nList=\r\n"
-      "[First_1]\r\nUse=1\r\nBand=1\r\nMode=1\r\nADIF=" + adif +
+  test::WriteSettingsFile(ini, std::string(test::ini::kNoAlerts) +
+      "[List1]\r\nList=\r\n[First_1]\r\nUse=1\r\nBand=1\r\nMode=1\r\nADIF=" + adif +
       "\r\n[Cluster1]\r\nOn=1\r\nHost=\"127.0.0.1\"\r\nPort=" + std::to_string(cluster.Port()) +
       "\r\nCall=\"JA1ZZZ\"\r\nList2=0\r\nList3=0\r\n");
   test::StartedApplication window =
@@ -192,7 +188,7 @@ TEST(AdifFirstQsoCycle, AFeedSpotIsClaimedByTheListsAdifLogAsAPageSpotIs) {
   cluster.Send("DX de W3LPL:     7010.0  JA2BBB   cq        1234Z\r\n"
                "DX de W3LPL:     7012.0  JA1AAA   cq        1235Z\r\n");
   ASSERT_TRUE(WaitUntil([&] { return window.app->Feeds().SpotsOffered() == 2; }));
-  ASSERT_TRUE(WaitUntil([&] { return !window.app->Log().Lines().empty(); }));
+  ASSERT_TRUE(WaitUntil([&] { return window.app->Feeds().SpotsLogged() == 1; }));
   const std::vector<std::string>& log = window.app->Log().Lines();
   ASSERT_EQ(log.size(), 1u) << log[0];
   EXPECT_TRUE(log[0].starts_with("1___") && log[0].find("JA1AAA") != std::string::npos) << log[0];

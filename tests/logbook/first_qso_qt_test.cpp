@@ -334,12 +334,9 @@ TEST(FirstQsoCycle, ACheckUrlCycleLogsTheNeverWorkedSpotsAndTheSubjectCarriesThe
   ASSERT_NE(smtp.Port(), 0);
   QTemporaryDir folder;
   const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
-  std::ofstream(ini, std::ios::binary) << Utf8ToCp932(
-      "[Inet]\r\nUrl1=" + site.Url("/page") +
-      "\r\n[Mail]\r\nOn=1\r\nSmtp=127.0.0.1\r\nPort=" + std::to_string(smtp.Port()) +
-      "\r\nTo=op@example.jp\r\nFrom=tarnwick@example.jp\r\n"
-      "[List1]\r\nUrl1=1\r\nList=\r\n[First_1]\r\nUse=1\r\nSubj=1\r\nHAMLOG1=" +
-      logbook.Text() + "\r\n");
+  test::WriteSettingsFile(ini, test::ini::FirstUrl(site.Url("/page")) + test::ini::MailThrough(smtp.Port()) +
+                                   "[List1]\r\nUrl1=1\r\nList=\r\n[First_1]\r\nUse=1\r\nSubj=1\r\nHAMLOG1=" +
+                                   logbook.Text() + "\r\n");
   test::StartedApplication window = test::StartApplication(QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key");
   window->Timer1()->stop();
   QPushButton* button = window->findChild<QPushButton*>("btnChkUrl1");
@@ -365,9 +362,9 @@ TEST(FirstQsoCycle, AnOldLibraryIsReportedInABoxThatDoesNotHoldTheCycle) {
   site.Answer("/page", test::HttpResponse(200, "<table>" + Spot("JA1AAA") + Spot("JA2BBB") + "</table>"));
   QTemporaryDir folder;
   const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
-  std::ofstream(ini, std::ios::binary) << Utf8ToCp932("[Inet]\r\nUrl1=" + site.Url("/page") +
-                                                      "\r\n[List1]\r\nUrl1=1\r\nList=\r\n[First_1]\r\nUse=1\r\nHAMLOG1=" +
-                                                      logbook.Text() + "\r\n");
+  test::WriteSettingsFile(ini, test::ini::FirstUrl(site.Url("/page")) +
+                                   "[List1]\r\nUrl1=1\r\nList=\r\n[First_1]\r\nUse=1\r\nHAMLOG1=" + logbook.Text() +
+                                   "\r\n");
   test::StartedApplication window = test::StartApplication(QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key");
   window->Timer1()->stop();
   QPushButton* button = window->findChild<QPushButton*>("btnChkUrl1");

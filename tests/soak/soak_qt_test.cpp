@@ -87,9 +87,9 @@ TEST(Soak, StaysResponsiveKeepsItsLinesAndItsMemoryUnderLoad) {
   // A list of 1,000 entries, a few of which want the site's spots.
   std::string list = "ja6 cw\\r\\n8j1\\r\\njr6";
   for (int n = 0; n < 1000; ++n) list += "\\r\\nzz" + std::to_string(n) + " ssb";
-  std::ofstream(folder.path().toStdString() + "/tarnwick.ini", std::ios::binary)
-      << Utf8ToCp932("[Alert]\r\nAlert=0\r\n[Mail]\r\nOn=0\r\n[Inet]\r\nUrl1=" + site.toStdString() +
-                     "spots\r\n[List1]\r\nList=\"" + list + "\"\r\n");
+  test::WriteSettingsFile(folder.path().toStdString() + "/tarnwick.ini",
+                          std::string(test::ini::kNoAlerts) + test::ini::FirstUrl(site.toStdString() + "spots") +
+                              "[List1]\r\nList=\"" + list + "\"\r\n");
   test::StartedApplication window =
       test::StartApplication(QStringList{"tarnwick", QStringLiteral("/telnet=%1").arg(telnetPort), "/pass=soakpw"},
                              folder.path().toStdString() + "/tarnwick.ini", folder.path().toStdString() + "/k");
