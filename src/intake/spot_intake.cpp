@@ -1,6 +1,7 @@
 #include "intake/spot_intake.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "extract/spot_log_model.h"
 #include "text/text_utils.h"
@@ -9,10 +10,6 @@ namespace tarnwick {
 
 SpotIntake::SpotIntake(SpotIntakeHost& host, SpotLogModel& log, FirstQsoCheck& library, QObject* parent)
     : QObject(parent), host_(host), log_(log), router_(library) {
-  clock_ = [] {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  };
   for (const std::string& list : settings_.lists) listIndex_.AddList(MemoLines(list));
 }
 
@@ -55,7 +52,9 @@ std::vector<std::string> SpotIntake::TakeSpots(SpotBatch& batch, const std::arra
 
 std::vector<std::string> SpotIntake::Take(SpotBatch& batch, SpotPassInput input, bool newestOnTop) {
   input.flood = &log_.Flood();
-  input.nowSeconds = clock_();
+  // Flood control measures by a monotonic clock: a changed wall clock must not end a window.
+  input.nowSeconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
   SpotPassResult result = ProcessSpotLines(input, router_);
   for (const std::string& key : result.floodSightings) log_.Flood().Record(key, input.nowSeconds);
   for (size_t k = 0; k < 3; ++k) batch.firstQsoHits_[k] = batch.firstQsoHits_[k] || result.firstQsoHits[k];

@@ -17,10 +17,6 @@
 // Owned by the application object; user-interface thread only.
 #include <QObject>
 #include <array>
-#include <chrono>
-#include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,7 +70,6 @@ class SpotIntake : public QObject {
   // The settings every pass reads; the lists are indexed again only when one changed, and the
   // ADIF logs the lists name are looked at when the logbook blocks changed.
   void Configure(const IntakeSettings& settings);
-  const IntakeSettings& Settings() const { return settings_; }
 
   // The spot lines of a page of URL `url` (1..3): the lists ticked for that URL judge them.
   // Returns the lines logged, in page order.
@@ -88,8 +83,6 @@ class SpotIntake : public QObject {
 
   // The router of the first-QSO check: each list to its ADIF log or to the logbook library.
   AdifFirstQsoCheck& FirstQsoRouter() { return router_; }
-  // Monotonic seconds for flood control; the steady clock unless a test sets one.
-  void SetClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
 
  signals:
   // The alerts of a closed batch, for the alert dispatcher: its new lines, top first, and the
@@ -109,7 +102,6 @@ class SpotIntake : public QObject {
   // The index of the three lists, rebuilt only when a list changed (a list of 100,000 entries
   // takes tens of milliseconds to index; a pass with the index, well under one).
   UnworkedListMatcher listIndex_;
-  std::function<std::int64_t()> clock_;
 };
 
 }  // namespace tarnwick
