@@ -175,13 +175,16 @@ void TForm4::Refresh() {
   while (box->count() > static_cast<int>(list_.rows.size())) delete box->takeItem(box->count() - 1);
   for (size_t row = 0; row < list_.rows.size(); ++row) {
     QListWidgetItem* item = static_cast<int>(row) < box->count() ? box->item(static_cast<int>(row)) : nullptr;
+    const Qt::CheckState state = list_.rows[row].ticked ? Qt::Checked : Qt::Unchecked;
     if (item == nullptr) {
       item = new QListWidgetItem(box);
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      // An item shows its check box only once it has a state: one first shown unticked must get
+      // it too, or it can never be ticked.
+      item->setCheckState(state);
     }
     const QString text = QString::fromStdString(list_.rows[row].text);
     if (item->text() != text) item->setText(text);
-    const Qt::CheckState state = list_.rows[row].ticked ? Qt::Checked : Qt::Unchecked;
     if (item->checkState() != state) item->setCheckState(state);
   }
   const int selected = list_.selected >= 0 && list_.selected < box->count() ? list_.selected : -1;

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHostAddress>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QNetworkDatagram>
 #include <QPlainTextEdit>
@@ -125,6 +127,22 @@ TEST_F(PatrolWindowsTest, ThePopUpMenuShowsTheStateAndEnablesWhatTheListAllows) 
   EXPECT_EQ(list.List().rows[0].text[3], '*');
   list.Button1Click();
   EXPECT_FALSE(list.List().rows[0].ticked);
+}
+
+TEST_F(PatrolWindowsTest, ARowFirstShownUntickedHasACheckBoxTheUserCanTick) {
+  TForm4& list = Window1();
+  list.List().rows = {PatrolRow{LogLine("1___", 7, "JA7GGG", "7,027.0"), false},
+                      PatrolRow{LogLine("1___", 8, "JA8HHH", "7,028.0"), true}};
+  list.Refresh();
+  auto* box = list.findChild<QListWidget*>("CheckListBox1");
+  ASSERT_EQ(box->count(), 2);
+  for (int row = 0; row < 2; ++row) EXPECT_TRUE(box->item(row)->data(Qt::CheckStateRole).isValid()) << row;
+  // The space bar on the current row, as the user ticks it.
+  list.show();
+  box->setCurrentRow(0);
+  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QApplication::sendEvent(box, &space);
+  EXPECT_TRUE(list.List().rows[0].ticked);
 }
 
 TEST_F(PatrolWindowsTest, TheMainWindowsMenuPlacesTheSelectedLinesOfTheFocusedView) {
