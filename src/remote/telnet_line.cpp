@@ -153,12 +153,23 @@ TelnetLineInput::Result TelnetLineInput::Receive(std::string_view received, bool
     if (byte == kBackspace) {
       result.echo += "\b \b";
       EraseLastCharacter();
+      lastLineEnd_ = 0;
       continue;
     }
     if (byte < 0x20 && byte != kCr && byte != kLf) continue;
     const bool shown = loggedIn || byte == ' ' || byte == kCr || byte == kLf;
     result.echo.push_back(shown ? static_cast<char>(byte) : '*');
-    Append(byte);
+    if (byte == kCr || byte == kLf) {
+      if (lastLineEnd_ != 0 && lastLineEnd_ != byte) {
+        lastLineEnd_ = 0;  // the second half of CR LF or LF CR
+        continue;
+      }
+      lastLineEnd_ = byte;
+      EndLine(result);
+      continue;
+    }
+    lastLineEnd_ = 0;
+    Append(byte, result);
   }
   if (result.echo.find("\r\n") == std::string::npos) {
     if (result.echo.find('\n') != std::string::npos) {
@@ -167,36 +178,42 @@ TelnetLineInput::Result TelnetLineInput::Receive(std::string_view received, bool
       result.echo = ReplaceAll(result.echo, "\r", "\r\n");
     }
   }
-
-  if (line_.size() > kLineLimit) {
-    Clear();
-    result.overflow = true;
-  } else if (line_.find_first_of("\r\n") != std::string::npos) {
-    std::string command;
-    command.reserve(line_.size());
-    for (char c : line_) {
-      if (c != '\r' && c != '\n') command.push_back(c);
-    }
-    // The line is taken out now, not when its reply is sent: a reply that comes after a patrol
-    // cycle must not discard what the user typed meanwhile.
-    Clear();
-    result.commandLine = std::move(command);
-  }
   return result;
 }
 
 void TelnetLineInput::Clear() {
   line_.clear();
   characterLengths_.clear();
+  lastLineEnd_ = 0;
 }
 
-void TelnetLineInput::Append(unsigned char byte) {
+// The line is taken out now, not when its reply is sent: a reply that comes after a patrol cycle
+// must not discard what the user typed meanwhile. The line end counts against the limit.
+void TelnetLineInput::EndLine(Result& result) {
+  if (line_.size() + 1 > kLineLimit) {
+    result.overflow = true;
+    result.commandLines.emplace_back(std::nullopt);
+  } else {
+    result.commandLines.emplace_back(line_);
+  }
+  line_.clear();
+  characterLengths_.clear();
+}
+
+void TelnetLineInput::Append(unsigned char byte, Result& result) {
   if (EndsWithLoneLeadByte() && IsCp932TrailByte(byte)) {
     characterLengths_.back() = 2;
   } else {
     characterLengths_.push_back(1);
   }
   line_.push_back(static_cast<char>(byte));
+  if (line_.size() > kLineLimit) {
+    // Discarded at once: what follows starts a fresh line.
+    result.overflow = true;
+    result.commandLines.emplace_back(std::nullopt);
+    line_.clear();
+    characterLengths_.clear();
+  }
 }
 
 void TelnetLineInput::EraseLastCharacter() {

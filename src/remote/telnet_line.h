@@ -97,11 +97,13 @@ class TelnetLineInput {
     // The bytes to send back at once. Before login every byte but space, CR, LF and BS shows
     // as "*"; the line ends are made CR LF (see Receive).
     std::string echo;
-    // TelnetLine grew past kLineLimit and was emptied.
+    // A line grew past kLineLimit and was emptied (its place among `commandLines` is a nullopt,
+    // to be answered there with the invalid-command reply).
     bool overflow = false;
-    // The command line, when a CR or LF has arrived: all of TelnetLine with every CR and LF
-    // removed (several lines of one read are joined). TelnetLine is empty again.
-    std::optional<std::string> commandLine;
+    // Every line ended in this read, in order, each without its line end; a line too long is a
+    // nullopt. A client that sends ahead ("password CR LF R CR LF" in one packet) gets each line
+    // taken as its own command. What follows the last line end waits in TelnetLine.
+    std::vector<std::optional<std::string>> commandLines;
   };
 
   // One read of text bytes (telnet protocol already filtered out):
@@ -112,8 +114,8 @@ class TelnetLineInput {
   //      TelnetLine: both bytes of a double-byte character, one byte otherwise;
   //   4. the echo gets CR LF line ends: when it holds no CR LF pair, every LF, or when it has no
   //      LF every CR, becomes CR LF;
-  //   5. the text is added to TelnetLine, checked against the limit and taken out as a command
-  //      line when it holds a CR or LF.
+  //   5. each CR or LF ends a line; CR LF and LF CR are one line end, also when a read splits
+  //      them. A line whose text and end come to more than kLineLimit bytes is discarded.
   Result Receive(std::string_view text, bool loggedIn);
 
   // TelnetLine: text typed but not yet taken as a command line.
@@ -121,11 +123,15 @@ class TelnetLineInput {
   void Clear();
 
  private:
-  void Append(unsigned char byte);
+  void Append(unsigned char byte, Result& result);
+  void EndLine(Result& result);
   void EraseLastCharacter();
   bool EndsWithLoneLeadByte() const;
 
   std::string line_;
+  // The CR or LF that ended the last line, until another byte comes: the other of the two right
+  // after it belongs to the same line end.
+  unsigned char lastLineEnd_ = 0;
   // Bytes of each character of line_, so that a backspace finds the last character without
   // scanning the whole line again.
   std::vector<unsigned char> characterLengths_;

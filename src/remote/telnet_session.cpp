@@ -41,22 +41,23 @@ TelnetSession::Next TelnetSession::Receive(std::string_view bytes) {
 
   TelnetLineInput::Result typed = input_.Receive(text, loggedIn_);
   if (!typed.echo.empty()) send_(EscapeTelnetData(typed.echo));
-  if (typed.overflow) {
-    SendReply(Utf8ToCp932("\r\n    不正なコマンドです\r\n"));
-    return Next::Serve;
+  // Each line is its own command, in the order typed; a client may send ahead of the replies.
+  for (const std::optional<std::string>& line : typed.commandLines) {
+    if (!line) {
+      SendReply(Utf8ToCp932("\r\n    不正なコマンドです\r\n"));
+      continue;
+    }
+    if (!loggedIn_) {
+      // A wrong password gets no word, so a guesser learns nothing but the closed connection.
+      if (!PasswordMatches(*line)) return Next::Close;
+      loggedIn_ = true;
+      SendReply(HelpText());
+      continue;
+    }
+    const TelnetCommandResult result = RunTelnetCommand(*line, host_, LaterReply());
+    if (result.closeConnection) return Next::Close;
+    SendReply(result.reply);
   }
-  if (!typed.commandLine) return Next::Serve;
-
-  if (!loggedIn_) {
-    // A wrong password gets no word, so a guesser learns nothing but the closed connection.
-    if (!PasswordMatches(*typed.commandLine)) return Next::Close;
-    loggedIn_ = true;
-    SendReply(HelpText());
-    return Next::Serve;
-  }
-  const TelnetCommandResult result = RunTelnetCommand(*typed.commandLine, host_, LaterReply());
-  if (result.closeConnection) return Next::Close;
-  SendReply(result.reply);
   return Next::Serve;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace tarnwick {
 namespace {
 
 using Reads = std::vector<std::string>;
+// The lines a read ended, as TelnetLineInput gives them (none too long).
+using Lines = std::vector<std::optional<std::string>>;
 
 std::string Sjis(std::string_view utf8) {
   return Utf8ToCp932(utf8);
@@ -118,13 +121,12 @@ TEST(TelnetLineInput, TypedCorrectionBecomesTheCommandAndEchoesBsSpBs) {
   std::string echo;
   for (const char* key : {"m", " ", "o", "\b", "o", "n"}) {
     TelnetLineInput::Result result = input.Receive(key, true);
-    EXPECT_FALSE(result.commandLine);
+    EXPECT_TRUE(result.commandLines.empty());
     echo += result.echo;
   }
   EXPECT_EQ(input.Line(), "m on");
   TelnetLineInput::Result result = input.Receive("\r", true);
-  ASSERT_TRUE(result.commandLine);
-  EXPECT_EQ(*result.commandLine, "m on");
+  EXPECT_EQ(result.commandLines, Lines{"m on"});
   EXPECT_EQ(echo + result.echo, "m o\b \bon\r\n");
   EXPECT_EQ(input.Line(), "");
 }
@@ -134,8 +136,7 @@ TEST(TelnetLineInput, PasswordEchoShowsAStarPerByte) {
   // Two ASCII bytes, one double-byte character, a space, a correction and the line end.
   TelnetLineInput::Result result = input.Receive(Sjis("ab") + Sjis("ぁ") + " c\b\r\n", false);
   EXPECT_EQ(result.echo, "**** *\b \b\r\n");
-  ASSERT_TRUE(result.commandLine);
-  EXPECT_EQ(*result.commandLine, Sjis("abぁ "));
+  EXPECT_EQ(result.commandLines, Lines{Sjis("abぁ ")});
 }
 
 TEST(TelnetLineInput, BackspaceRemovesOneWholeCharacter) {
@@ -167,8 +168,7 @@ TEST(TelnetLineInput, LineOfOnlyBackspacesEchoesEachAndTakesAnEmptyLine) {
   TelnetLineInput input;
   TelnetLineInput::Result result = input.Receive("\b\b\b\r\n", true);
   EXPECT_EQ(result.echo, "\b \b\b \b\b \b\r\n");
-  ASSERT_TRUE(result.commandLine);
-  EXPECT_EQ(*result.commandLine, "");
+  EXPECT_EQ(result.commandLines, Lines{""});
 }
 
 TEST(TelnetLineInput, ControlBytesAreDroppedAndLineEndsEchoAsCrLf) {
@@ -176,33 +176,37 @@ TEST(TelnetLineInput, ControlBytesAreDroppedAndLineEndsEchoAsCrLf) {
     const char* name;
     std::string read;
     std::string echo;
-    std::string line;
+    Lines lines;
   };
   const Case cases[] = {
-      {"CR alone", "ab\r", "ab\r\n", "ab"},
-      {"LF alone", "ab\n", "ab\r\n", "ab"},
-      {"CR LF unchanged", "ab\r\n", "ab\r\n", "ab"},
-      {"CR NUL of a telnet client", std::string("ab\r\0", 4), "ab\r\n", "ab"},
-      {"without a CR LF pair every LF becomes CR LF", "a\n\rb\n", "a\r\n\rb\r\n", "ab"},
-      {"NUL, SOH, ESC, TAB and other controls dropped", std::string("a\0\x01\x1b\tb\x1f\r", 8), "ab\r\n", "ab"},
+      {"CR alone", "ab\r", "ab\r\n", {"ab"}},
+      {"LF alone", "ab\n", "ab\r\n", {"ab"}},
+      {"CR LF unchanged", "ab\r\n", "ab\r\n", {"ab"}},
+      {"CR NUL of a telnet client", std::string("ab\r\0", 4), "ab\r\n", {"ab"}},
+      {"without a CR LF pair every LF becomes CR LF; LF CR is one line end", "a\n\rb\n", "a\r\n\rb\r\n",
+       {"a", "b"}},
+      {"NUL, SOH, ESC, TAB and other controls dropped", std::string("a\0\x01\x1b\tb\x1f\r", 8), "ab\r\n", {"ab"}},
       {"bytes from 0x80 to 0xFF are text", "\x80\xA0\xFD\xFE\xFF\r", "\x80\xA0\xFD\xFE\xFF\r\n",
-       "\x80\xA0\xFD\xFE\xFF"},
+       {"\x80\xA0\xFD\xFE\xFF"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TelnetLineInput input;
     TelnetLineInput::Result result = input.Receive(c.read, true);
     EXPECT_EQ(result.echo, c.echo);
-    ASSERT_TRUE(result.commandLine);
-    EXPECT_EQ(*result.commandLine, c.line);
+    EXPECT_EQ(result.commandLines, c.lines);
   }
 }
 
-TEST(TelnetLineInput, LinesOfOneReadAreJoined) {
+TEST(TelnetLineInput, EachLineOfOneReadIsACommandOfItsOwnAndATailWaits) {
   TelnetLineInput input;
-  TelnetLineInput::Result result = input.Receive("M ON\r\nV ON\r\n", true);
-  ASSERT_TRUE(result.commandLine);
-  EXPECT_EQ(*result.commandLine, "M ONV ON");
+  TelnetLineInput::Result result = input.Receive("M ON\r\nV ON\r\n\r\nR\r\nD LO", true);
+  EXPECT_EQ(result.commandLines, (Lines{"M ON", "V ON", "", "R"}));
+  EXPECT_EQ(input.Line(), "D LO");
+  // A CR LF split over two reads is one line end.
+  result = input.Receive("G\r", true);
+  EXPECT_EQ(result.commandLines, Lines{"D LOG"});
+  EXPECT_TRUE(input.Receive("\n", true).commandLines.empty());
 }
 
 TEST(TelnetLineInput, TextLongerThan1000BytesIsDiscarded) {
@@ -210,15 +214,15 @@ TEST(TelnetLineInput, TextLongerThan1000BytesIsDiscarded) {
     TelnetLineInput input;
     TelnetLineInput::Result result = input.Receive(std::string(999, 'x') + "\r", true);
     EXPECT_FALSE(result.overflow);
-    ASSERT_TRUE(result.commandLine);
-    EXPECT_EQ(result.commandLine->size(), 999u);
+    ASSERT_EQ(result.commandLines.size(), 1u);
+    EXPECT_EQ(result.commandLines[0]->size(), 999u);
   }
   {
     // The limit is checked before the line end is looked for: the CR counts.
     TelnetLineInput input;
     TelnetLineInput::Result result = input.Receive(std::string(1000, 'x') + "\r", true);
     EXPECT_TRUE(result.overflow);
-    EXPECT_FALSE(result.commandLine);
+    EXPECT_EQ(result.commandLines, (std::vector<std::optional<std::string>>{std::nullopt}));
     EXPECT_EQ(input.Line(), "");
   }
   {
@@ -230,8 +234,7 @@ TEST(TelnetLineInput, TextLongerThan1000BytesIsDiscarded) {
     EXPECT_EQ(input.Line(), "");
     // What follows starts a fresh line.
     result = input.Receive("r\r", true);
-    ASSERT_TRUE(result.commandLine);
-    EXPECT_EQ(*result.commandLine, "r");
+    EXPECT_EQ(result.commandLines, Lines{"r"});
   }
 }
 

@@ -258,17 +258,36 @@ TEST_F(TelnetServerTest, FloodWithoutLineEndIsDiscardedAndServingGoesOn) {
   EXPECT_EQ(host.lists[0], (test::Lines{"ja1", "*ja2"}));
 }
 
+TEST_F(TelnetServerTest, AClientThatSendsAheadHasEveryLineServedInOrder) {
+  auto client = NewClient();
+  ASSERT_TRUE(client->WaitFor("QRZ?\r\n"));
+  // The password and a command in one packet: logged in, then the command answered.
+  client->Send("secret\r\nR\r\n");
+  ASSERT_TRUE(client->WaitFor(kStatusEnd));
+  EXPECT_TRUE(client->received.contains(Bytes(HelpText())));
+  EXPECT_TRUE(server.TelnetLoggedIn());
+  // Four commands read together: four replies, no invalid-command reply.
+  client->received.clear();
+  client->Send("R\r\nR\r\nR\r\nR\r\n");
+  ASSERT_TRUE(WaitUntil([&] { return client->received.count(kStatusEnd) == 4; }));
+  EXPECT_FALSE(client->received.contains(Bytes(Sjis("不正なコマンドです"))));
+}
+
 TEST_F(TelnetServerTest, BinaryGarbageDoesNotStopTheServer) {
   host.lists[0] = {"ja1", "*ja2"};
   QByteArray garbage;
   for (int i = 0; i < 8192; ++i) garbage.append(static_cast<char>((i * 167 + (i >> 8) * 13) & 0xFF));
 
   // Before the login and after it; either is served with a reply or silence until it leaves.
+  // Before the login its first line is a wrong password, which holds the address back a second.
+  TelnetLoginDelay::Clock::time_point now;
+  server.SetClock([&] { return now; });
   auto before = NewClient();
   ASSERT_TRUE(before->WaitFor("QRZ?\r\n"));
   before->Send(garbage);
   before->Quit();
   ASSERT_TRUE(WaitUntil([&] { return !server.HasTelnetClient(); }));
+  now += std::chrono::seconds(1);
 
   auto during = NewClient();
   ASSERT_TRUE(during->LogIn());
