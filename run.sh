@@ -31,4 +31,9 @@ else
   /usr/bin/python3 demo/demo_feed.py --port 17300 --quiet >/dev/null &
   children+=($!)
 fi
-"$demo_dir/tarnwick" "$@"
+# A demo copy already open is brought to the front (the program says so and ends with code 1):
+# for the demo that is the wanted outcome, not a failure.
+status=0
+"$demo_dir/tarnwick" "$@" || status=$?
+if [[ $status -eq 1 ]]; then exit 0; fi
+exit "$status"

@@ -1,6 +1,8 @@
 // Program entry: one copy per executable file, then the application object and the event loop.
-// Exit code 0 after a normal run, 1 when a copy started from the same file is already running.
+// Exit code 0 after a normal run, 1 when a copy started from the same file is already running (that
+// copy's window is brought to the front, and the second start says so).
 #include <QApplication>
+#include <cstdio>
 
 #include "app/application.h"
 #include "app/command_line.h"
@@ -19,7 +21,10 @@ int main(int argc, char* argv[]) {
 
   const QString executable = QCoreApplication::applicationFilePath();
   tarnwick::SingleInstance instance(executable);
-  if (!instance.Acquire()) return 1;
+  if (!instance.Acquire()) {
+    std::fputs("Tarnwick is already running; its window was brought to the front\n", stderr);
+    return 1;
+  }
 
   tarnwick::Application tarnwick(
       {std::move(arguments), tarnwick::SettingsPathFor(executable.toStdString()), nullptr, nullptr, {}});

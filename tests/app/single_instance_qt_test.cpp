@@ -67,6 +67,8 @@ TEST(SingleInstance, ASecondStartOfTheSameFileEndsWithCodeOne) {
   ASSERT_TRUE(second.process().waitForFinished(15000));
   EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.process().exitCode(), 1);
+  EXPECT_TRUE(second.process().readAllStandardError().contains(
+      "Tarnwick is already running; its window was brought to the front\n"));
   EXPECT_EQ(first.process().state(), QProcess::Running);
 
   QDir(programDir.path()).mkdir("other");
