@@ -156,7 +156,9 @@ void Application::Start() {
   // the first start. The load hands every part its settings.
   settings_->Load();
   Form1->FormCreate();
-  patrol_->LoadStates(PatrolWindowStatesOf(settings_->Value()));
+  // A reload leaves the patrol windows the user has open as they are.
+  patrol_->LoadStates(PatrolWindowStatesOf(settings_->Value()), started_);
+  started_ = true;
   // LoadRoadsideTables, right after the logbook folders were read.
   roadside_->Load(LogbookFoldersOf(settings_->Value()));
 

@@ -81,7 +81,8 @@ class Application : public QObject {
   explicit Application(ApplicationOptions options, QObject* parent = nullptr);
   ~Application() override;
 
-  // The start routine; see above. Timer1 is stopped first, so it may run again.
+  // The start routine; see above. Timer1 is stopped first, so it may run again (a reload, which
+  // leaves open patrol windows as they are).
   void Start();
 
   const TelnetOptions& Telnet() const { return telnet_; }
@@ -118,6 +119,7 @@ class Application : public QObject {
 
   QStringList arguments_;
   TelnetOptions telnet_;
+  bool started_ = false;  // the start routine has run once: later runs are reloads
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<SpotLogModel> log_;
   std::unique_ptr<TMyThread1> worker_;

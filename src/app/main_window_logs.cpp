@@ -369,7 +369,9 @@ void TForm1::Memo_LogDblClick() {
 }
 
 void TForm1::Memo_Log2DblClick() {
-  ui_->CheckBox2->setChecked(false);  // "new": the operator has taken over
+  // "new": the operator has taken over, here and in the patrol windows.
+  ui_->CheckBox2->setChecked(false);
+  emit newBoxClicked(false);
   TransferCaretLine(ui_->Memo_Log2);
 }
 

@@ -270,6 +270,8 @@ void TForm4::CheckListBox1DblClick() {
   if (row < 0 || row >= static_cast<int>(list_.rows.size())) return;
   list_.currentIndex = list_.lastTransferredIndex = row;
   ui_->CheckListBox1->viewport()->update();
+  // The operator has taken over: "new" off here, in the main window and in the other windows.
+  ui_->CheckBox2->setChecked(false);
   host_.NewBoxClicked(number_, false);
   HandOver(row);
 }

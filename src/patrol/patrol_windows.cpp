@@ -19,9 +19,11 @@ PatrolWindows::PatrolWindows(PatrolMainHost& main, QObject* parent)
   for (int k = 0; k < 3; ++k) windows_[static_cast<size_t>(k)] = std::make_unique<TForm4>(k + 1, *this);
 }
 
-void PatrolWindows::LoadStates(const PatrolWindowStates& states) {
-  stored_ = states;
+void PatrolWindows::LoadStates(const PatrolWindowStates& states, bool keepOpenWindows) {
   for (size_t k = 0; k < 3; ++k) {
+    if (keepOpenWindows && windows_[k]->isVisible()) continue;
+    stored_.windows[k] = states.windows[k];
+    stored_.watch[k] = states.watch[k];
     windows_[k]->LoadState(stored_.windows[k], stored_.watch[k]);
     windows_[k]->SetListFont(main_.LogFont());
   }

@@ -53,8 +53,9 @@ class PatrolWindows : public QObject, public PatrolWindowHost {
 
   TForm4& Window(int number) { return *windows_.at(static_cast<size_t>(number - 1)); }
   bool AnyVisible() const;
-  // Each window's saved place, size and options, after the settings were loaded.
-  void LoadStates(const PatrolWindowStates& states);
+  // Each window's saved place, size and options, after the settings were loaded. On a reload
+  // of the settings file (`keepOpenWindows`) a window that is open stays as the user has it.
+  void LoadStates(const PatrolWindowStates& states, bool keepOpenWindows = false);
   void CloseAll();
   // PlacePatrolLines of chosen lines; `autoNew` for SelectNewestLines.
   void Place(const QStringList& lines, bool append, bool autoNew = false);

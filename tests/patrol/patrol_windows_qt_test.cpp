@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QNetworkDatagram>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -143,6 +144,44 @@ TEST_F(PatrolWindowsTest, ARowFirstShownUntickedHasACheckBoxTheUserCanTick) {
   QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
   QApplication::sendEvent(box, &space);
   EXPECT_TRUE(list.List().rows[0].ticked);
+}
+
+TEST_F(PatrolWindowsTest, ATransferByHandTurnsEveryNewBoxOff) {
+  auto* mainNew = window->findChild<QCheckBox*>("CheckBox2");
+  const auto newBoxes = [&] {
+    return std::vector<bool>{mainNew->isChecked(), window.app->Patrol().Window(1).NewBox(),
+                             window.app->Patrol().Window(2).NewBox(), window.app->Patrol().Window(3).NewBox()};
+  };
+  const std::vector<bool> allOn(4, true);
+  const std::vector<bool> allOff(4, false);
+  // A double-click on a patrol row.
+  mainNew->click();
+  ASSERT_EQ(newBoxes(), allOn);
+  Window1().List().selected = 0;
+  Window1().CheckListBox1DblClick();
+  EXPECT_EQ(newBoxes(), allOff);
+  // A double-click in the aligned log view.
+  mainNew->click();
+  ASSERT_EQ(newBoxes(), allOn);
+  auto* view = window->findChild<QPlainTextEdit*>("Memo_Log2");
+  const QPoint point = view->cursorRect(QTextCursor(view->document()->firstBlock())).center();
+  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, point, view->viewport()->mapToGlobal(point), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &doubleClick);
+  EXPECT_EQ(newBoxes(), allOff);
+}
+
+TEST_F(PatrolWindowsTest, AReloadLeavesAnOpenPatrolWindowAsTheUserHasIt) {
+  TForm4& list = Window1();
+  list.show();
+  auto* filter = list.findChild<QCheckBox*>("CheckBox3");
+  ASSERT_TRUE(filter->isChecked());
+  filter->setChecked(false);
+  list.move(list.pos() + QPoint(37, 23));
+  const QPoint place = list.pos();
+  window.app->Start();  // "Z LOAD"
+  EXPECT_FALSE(filter->isChecked());
+  EXPECT_EQ(list.pos(), place);
 }
 
 TEST_F(PatrolWindowsTest, TheMainWindowsMenuPlacesTheSelectedLinesOfTheFocusedView) {
