@@ -76,10 +76,12 @@ TForm4::TForm4(int number, PatrolWindowHost& host, QWidget* parent)
     box->setChecked(true);
     connect(box, &QCheckBox::toggled, this, [this, filter](bool on) { list_.listFilters[filter] = on; });
   }
-  connect(ui_->ComboBox1, &QComboBox::activated, this, [this](int index) {
-    list_.watchIndex = index;
-    RestartStepTimer();
+  // Whatever sets the box (the user, the pop-up menu, a load) sets the watch time; the user's own
+  // choice restarts the step timer at once, the others take effect at its next restart.
+  connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) list_.watchIndex = index;
   });
+  connect(ui_->ComboBox1, &QComboBox::activated, this, [this] { RestartStepTimer(); });
   // The drop-down list of any window holds the steps of all three.
   ui_->ComboBox1->view()->installEventFilter(this);
   connect(ui_->Button1, &QPushButton::clicked, this, &TForm4::Button1Click);

@@ -171,6 +171,24 @@ TEST_F(PatrolWindowsTest, ATransferByHandTurnsEveryNewBoxOff) {
   EXPECT_EQ(newBoxes(), allOff);
 }
 
+TEST_F(PatrolWindowsTest, AWatchTimeChosenFromTheMenuIsTheWatchTime) {
+  TForm4& list = Window1();
+  list.show();
+  list.PopupMenu1Popup();
+  QAction* tenSeconds = nullptr;
+  for (QAction* action : list.PopupMenu()->findChildren<QAction*>()) {
+    if (action->text() == QStringLiteral(" 10秒")) tenSeconds = action;
+  }
+  ASSERT_NE(tenSeconds, nullptr);
+  tenSeconds->trigger();
+  EXPECT_EQ(list.List().watchIndex, 9);
+  list.PopupMenu1Popup();
+  QStringList titles;
+  for (QMenu* menu : list.PopupMenu()->findChildren<QMenu*>()) titles << menu->title();
+  EXPECT_TRUE(titles.contains("ワッチ(10秒)")) << titles.join(',').toStdString();
+  EXPECT_EQ(window.app->Patrol().StoreStates().watch[0], 9);  // what the settings file gets
+}
+
 TEST_F(PatrolWindowsTest, AReloadLeavesAnOpenPatrolWindowAsTheUserHasIt) {
   TForm4& list = Window1();
   list.show();
