@@ -6,7 +6,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <ctime>
 
 #include "ui_patrol_window.h"
@@ -131,9 +134,28 @@ void TForm4::SetListFont(const QFont& font) {
   ui_->CheckListBox1->setFont(font);
 }
 
+// The place is the frame's and the size the client area's, as StoreState keeps them (setting the
+// client geometry from the frame's place moved the window down by its title bar at every start).
+// A place on no screen (a monitor since removed) is pulled back onto the nearest screen.
 void TForm4::LoadState(const PatrolWindowSettings& settings, int watchIndex) {
   if (settings.width > 20 && settings.height > 10) {
-    setGeometry(settings.left, settings.top, settings.width, settings.height);
+    resize(settings.width, settings.height);
+    QPoint place(settings.left, settings.top);
+    const QRect titleStrip(place, QSize(settings.width, 30));
+    bool reachable = false;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+      if (screen->availableGeometry().intersected(titleStrip).width() >= 40) reachable = true;
+    }
+    if (!reachable) {
+      const QScreen* nearest = QGuiApplication::screenAt(place);
+      if (nearest == nullptr) nearest = QGuiApplication::primaryScreen();
+      if (nearest != nullptr) {
+        const QRect area = nearest->availableGeometry();
+        place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - settings.width + 1)));
+        place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - 30)));
+      }
+    }
+    move(place);
   }
   list_.watchIndex = watchIndex >= 0 && watchIndex <= 299 ? watchIndex : 2;
   ui_->ComboBox1->setCurrentIndex(list_.watchIndex);

@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QHostAddress>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -187,6 +189,28 @@ TEST_F(PatrolWindowsTest, AWatchTimeChosenFromTheMenuIsTheWatchTime) {
   for (QMenu* menu : list.PopupMenu()->findChildren<QMenu*>()) titles << menu->title();
   EXPECT_TRUE(titles.contains("ワッチ(10秒)")) << titles.join(',').toStdString();
   EXPECT_EQ(window.app->Patrol().StoreStates().watch[0], 9);  // what the settings file gets
+}
+
+TEST_F(PatrolWindowsTest, AStoredPlaceComesBackAndOneOnNoScreenIsPulledOntoOne) {
+  TForm4& list = Window1();
+  PatrolWindowSettings state;
+  state.left = 120;
+  state.top = 140;
+  state.width = 520;
+  state.height = 250;
+  list.LoadState(state, 2);
+  list.show();
+  PatrolWindowSettings stored;
+  int watch = 0;
+  list.StoreState(stored, watch);
+  EXPECT_EQ(std::vector<int>({stored.left, stored.top, stored.width, stored.height}),
+            std::vector<int>({120, 140, 520, 250}));
+  // Saved on a monitor that is gone.
+  state.left = -32000;
+  state.top = -32000;
+  list.LoadState(state, 2);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(list.frameGeometry().topLeft())) << list.x() << "," << list.y();
 }
 
 TEST_F(PatrolWindowsTest, AReloadLeavesAnOpenPatrolWindowAsTheUserHasIt) {
