@@ -61,6 +61,9 @@ Application::Application(ApplicationOptions options, QObject* parent)
   patrolHost_->Bind(*Form1);
   Form2 = std::make_unique<TForm2>(*settings_, Form1.get());
   connect(Form1.get(), &TForm1::settingsDialogRequested, this, &Application::ShowSettingsDialog);
+  // Also when nothing changed: direct control on with its port closed opens it once the dialog
+  // has closed (and applied what it shows).
+  connect(Form2.get(), &QDialog::finished, rig_.get(), &RigControl::OpenIfWanted);
   patrolListsHost_ = std::make_unique<MainWindowPatrolListsHost>(
       *Form1, *settings_, [this](const std::string& line) { TransferLogLine(line); });
   patrol_ = std::make_unique<PatrolWindows>(*patrolListsHost_);
@@ -195,9 +198,8 @@ void Application::TransferLogLine(const std::string& line) {
 
 void Application::ShowSettingsDialog() {
   Form2->move(Form1->pos() + QPoint(4, 4));
-  Form2->exec();
-  // Also when nothing changed: direct control on with its port closed opens it now.
-  rig_->OpenIfWanted();
+  // Modal without a loop of its own: telnet, the feeds and the patrols go on while it stands.
+  Form2->open();
 }
 
 }  // namespace tarnwick

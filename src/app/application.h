@@ -99,8 +99,9 @@ class Application : public QObject {
   RigControl& Rig() { return *rig_; }
   PatrolWindows& Patrol() { return *patrol_; }
   TForm2& SettingsDialog() { return *Form2; }
-  // Button3Click: the settings dialog, modal, 4 pixels right of and below the main window's corner;
-  // when it has closed, the rig's port as the new settings want it.
+  // Button3Click: the settings dialog, modal (opened, not run in a loop of its own), 4 pixels right
+  // of and below the main window's corner; when it has closed, the rig's port as the new settings
+  // want it.
   void ShowSettingsDialog();
   const TransferMemory& TransferState() const { return *transferMemory_; }
   // TransferLogLine: plans the transfer of `line` with the running settings and starts it.

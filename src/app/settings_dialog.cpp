@@ -60,12 +60,20 @@ TForm2::TForm2(SettingsStore& settings, QWidget* parent)
   ui_->setupUi(this);
   setModal(true);
   showMessage = [this](const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tarnwick"), text, QMessageBox::Ok, this);
-    // Not hidden behind the windows that stay on top.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.exec();
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tarnwick"), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("dialogMessageBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Not hidden behind the windows that stay on top; window-modal without a loop of its own.
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box->open();
   };
   ui_->PageControl1->setCurrentIndex(0);
+  // No button answers Enter in an edit: a dialog's first button would be its default and open a
+  // file chooser the user did not ask for.
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+  }
   for (const KeyTableEntry& key : KeyTable()) ui_->ComboBox1->addItem(QString::fromUtf8(key.name.data(), static_cast<qsizetype>(key.name.size())));
   // The maker list is the dialect table; each item carries its stored Maker number, so the file's
   // numbers never depend on the order of the list.

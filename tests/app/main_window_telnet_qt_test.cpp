@@ -18,6 +18,7 @@
 #include "acquire/fetch_test_support.h"
 #include "acquire/patrol_cycle.h"
 #include "app/application_test_support.h"
+#include "app/settings_dialog.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "extract/spot_log_model.h"
@@ -94,6 +95,15 @@ TEST_F(MainWindowTelnet, CommandsWorkTheWindowsOwnControls) {
   Received();
   EXPECT_TRUE(window->findChild<QCheckBox*>("chkMail")->isChecked());
   EXPECT_FALSE(window->findChild<QLineEdit*>("edtStatus")->text().isEmpty());
+}
+
+TEST_F(MainWindowTelnet, CommandsAreAnsweredWhileTheSettingsDialogIsOpen) {
+  LogIn();
+  window.app->ShowSettingsDialog();
+  ASSERT_TRUE(window.app->SettingsDialog().isVisible());  // open, and the event loop is ours
+  Send("R");
+  EXPECT_TRUE(Received().contains("Z CFG"));
+  window.app->SettingsDialog().close();
 }
 
 TEST_F(MainWindowTelnet, ACheckCycleRepliesWhenItHasEnded) {

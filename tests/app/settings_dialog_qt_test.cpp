@@ -47,13 +47,13 @@ class SettingsDialogTest : public ::testing::Test {
     EXPECT_NE(control, nullptr) << name;
     return control;
   }
-  // Shown and closed as the user does it: exec() returns when the dialog is closed.
+  // Shown and closed as the user does it: the dialog opens, and is closed from the event loop.
   void OpenAndClose(const std::function<void()>& edit = {}) {
-    QTimer::singleShot(0, &dialog(), [&] {
-      if (edit) edit();
-      dialog().close();
-    });
     window.app->ShowSettingsDialog();
+    ASSERT_TRUE(dialog().isVisible());
+    if (edit) edit();
+    dialog().close();
+    ASSERT_FALSE(dialog().isVisible());
   }
   const Settings& running() { return window.app->Store().Value(); }
 
@@ -62,6 +62,16 @@ class SettingsDialogTest : public ::testing::Test {
   test::StartedApplication window;
   QStringList messages;
 };
+
+// Enter in an edit presses a dialog's default button, and every push button of a dialog is one
+// unless told otherwise (List 1's "参照" opened the ADIF file chooser).
+TEST_F(SettingsDialogTest, EnterInAnEditPressesNoButton) {
+  window.app->ShowSettingsDialog();
+  for (QPushButton* button : dialog().findChildren<QPushButton*>()) {
+    EXPECT_FALSE(button->autoDefault() || button->isDefault()) << button->objectName().toStdString();
+  }
+  dialog().close();
+}
 
 TEST_F(SettingsDialogTest, ClosingAppliesWhatItShowsWithTheRulesForNumbers) {
   struct Case {
