@@ -68,6 +68,11 @@ TForm2::TForm2(SettingsStore& settings, QWidget* parent)
     box->open();
   };
   ui_->PageControl1->setCurrentIndex(0);
+  // The ADIF code field edit shows a field name whole ("CNTY" showed as "NTY").
+  for (int list = 1; list <= 3; ++list) {
+    auto* code = findChild<QLineEdit*>(QStringLiteral("Edit_AdifCode_%1").arg(list));
+    code->setMinimumWidth(code->fontMetrics().horizontalAdvance(QStringLiteral("CNTY_MM")) + 12);
+  }
   // No button answers Enter in an edit: a dialog's first button would be its default and open a
   // file chooser the user did not ask for.
   for (QPushButton* button : findChildren<QPushButton*>()) {
@@ -287,7 +292,11 @@ bool TForm2::AcceptDroppedFolder(int list, const QStringList& paths) {
   if (!item.is_absolute()) return false;
   if (platform::IsShortcut(item)) {
     const std::optional<std::filesystem::path> target = platform::ResolveShortcut(item);
-    if (!target) return false;
+    if (!target) {
+      // A link that leads nowhere holds none of the files, and the user is told so.
+      showMessage(QString::fromStdString(MissingFilesMessage(LogbookFolderFiles{})));
+      return false;
+    }
     item = *target;
   }
   std::error_code failed;

@@ -70,6 +70,9 @@ TEST_F(SettingsDialogTest, EnterInAnEditPressesNoButton) {
   for (QPushButton* button : dialog().findChildren<QPushButton*>()) {
     EXPECT_FALSE(button->autoDefault() || button->isDefault()) << button->objectName().toStdString();
   }
+  // While it is open: the ADIF code field shows "CNTY" whole.
+  auto* code = Find<QLineEdit>("Edit_AdifCode_1");
+  EXPECT_GT(code->width(), code->fontMetrics().horizontalAdvance(code->text()) + 8) << code->width();
   dialog().close();
 }
 
@@ -262,10 +265,15 @@ TEST_F(SettingsDialogTest, AFolderIsTakenByBrowsingOrDroppingWhenItHoldsTheThree
   // A folder is used as it is.
   EXPECT_TRUE(dialog().AcceptDroppedFolder(3, {QString::fromStdString(root.string())}));
   EXPECT_EQ(Find<QLineEdit>("Edit_HamlogFolder_3")->text().toStdString(), root.string() + "/");
-  // A dangling link and a relative path are refused, without testing the working folder.
+  // A dangling link is refused with the missing-files message; a relative path is refused without
+  // testing the working folder.
   fs::create_symlink(root / "gone.exe", fs::path(folder.path().toStdString()) / "dangling");
   messages.clear();
   EXPECT_FALSE(dialog().AcceptDroppedFolder(1, {folder.path() + "/dangling"}));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0], QStringLiteral("以下のファイルが不足しています     \n\n       Hamlog.hdb\n       Hamlog.mst\n"
+                                        "       Hamlog50.dll"));
+  messages.clear();
   EXPECT_FALSE(dialog().AcceptDroppedFolder(1, {QStringLiteral("hamlog.hdb")}));
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_TRUE(Find<QLineEdit>("Edit_HamlogFolder_1")->text().isEmpty());
