@@ -61,7 +61,7 @@ void BM_FeedStream(benchmark::State& state) {
     for (const std::string& line : lines) {
       const std::optional<tarnwick::ClusterSpot> spot = tarnwick::ParseClusterLine(tarnwick::DecodeFeedLine(line));
       if (!spot) continue;
-      input.spotFields.assign(1, tarnwick::ClusterSpotFields(*spot, input.roles, 1797206400 + now, 9));
+      input.spotFields.assign(1, tarnwick::ClusterSpotFields(*spot, input.roles, 1797206400 + now, 9 * 3600));
       input.nowSeconds = ++now;  // a second apart, so the gate keeps (and sweeps) what it saw
       logged += tarnwick::ProcessSpotLines(input).newLogLines.size();
     }

@@ -26,7 +26,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
-  const int hoursAhead = input.ConsumeIntegralInRange<int>(-12, 14);
+  const int hoursAhead = input.ConsumeIntegralInRange<int>(-12, 14);  // whole hours: the seeds keep their meaning
   const std::int64_t now = input.ConsumeIntegralInRange<std::int64_t>(0, std::int64_t{4} << 30);
   const std::string bytes = input.ConsumeRemainingBytesAsString();
 
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(spot->time.size() == 4 && IsDigit(spot->time[0]) && spot->time.substr(0, 2) < "24" &&
              spot->time.substr(2) < "60");
 
-  const SpotFields fields = ClusterSpotFields(*spot, FieldRoles{}, now, hoursAhead);
+  const SpotFields fields = ClusterSpotFields(*spot, FieldRoles{}, now, hoursAhead * 3600);
   const std::string& date = fields.Slot(2);
   const std::string& time = fields.Slot(3);
   FUZZ_CHECK(date.size() == 8 && date[2] == '/' && date[5] == '/');

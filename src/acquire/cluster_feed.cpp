@@ -37,7 +37,9 @@ bool Holds(const std::string& text, std::string_view word) {
 }  // namespace
 
 ClusterFeed::ClusterFeed(QObject* parent) : QObject(parent) {
-  for (QTimer* timer : {&retryTimer_, &promptTimer_, &loginTimer_, &readTimer_}) timer->setSingleShot(true);
+  for (QTimer* timer : {&retryTimer_, &promptTimer_, &loginTimer_, &readTimer_, &answerTimer_}) {
+    timer->setSingleShot(true);
+  }
   socket_.setReadBufferSize(kReadBufferLimit);
   connect(&socket_, &QTcpSocket::connected, this, &ClusterFeed::OnConnected);
   connect(&socket_, &QTcpSocket::disconnected, this, &ClusterFeed::OnDisconnected);
@@ -59,6 +61,8 @@ ClusterFeed::ClusterFeed(QObject* parent) : QObject(parent) {
       AnswerLogin();
     }
   });
+  // A node that took the call and says nothing would stand "接続中" for ever.
+  connect(&answerTimer_, &QTimer::timeout, this, [this] { ScheduleRetry(QStringLiteral("応答がありません")); });
 }
 
 ClusterFeed::~ClusterFeed() {
@@ -82,7 +86,9 @@ void ClusterFeed::Start(const FeedConnectionSettings& settings) {
 
 void ClusterFeed::Stop() {
   started_ = false;
-  for (QTimer* timer : {&retryTimer_, &idleTimer_, &promptTimer_, &loginTimer_, &readTimer_}) timer->stop();
+  for (QTimer* timer : {&retryTimer_, &idleTimer_, &promptTimer_, &loginTimer_, &readTimer_, &answerTimer_}) {
+    timer->stop();
+  }
   socket_.abort();
   lastError_.clear();
   SetState(State::Off);
@@ -93,6 +99,7 @@ void ClusterFeed::Connect() {
   callSent_ = false;
   passwordSent_ = false;
   loginConfirmed_ = false;
+  spotSeen_ = false;
   pending_.clear();
   droppingLine_ = false;
   telnetSkip_ = 0;
@@ -122,7 +129,7 @@ void ClusterFeed::OnError() {
 
 void ClusterFeed::ScheduleRetry(const QString& error) {
   lastError_ = error;
-  for (QTimer* timer : {&idleTimer_, &promptTimer_, &loginTimer_, &readTimer_}) timer->stop();
+  for (QTimer* timer : {&idleTimer_, &promptTimer_, &loginTimer_, &readTimer_, &answerTimer_}) timer->stop();
   // The timer first: aborting a connected socket reports the disconnection at once.
   retryTimer_.start(retryDelayMs_);
   retryClock_.start();
@@ -167,16 +174,17 @@ void ClusterFeed::ReadSome() {
         telnetSkip_ = 1;
         continue;
       }
-      if (byte == '\n') {
+      // CR and LF each end a line, so CR LF, LF CR, LF and a lone CR all do; the empty line
+      // between the two bytes of a pair (or of a blank line) is nothing.
+      if (byte == '\n' || byte == '\r') {
         if (droppingLine_) {
           droppingLine_ = false;
-        } else {
+        } else if (!pending_.empty()) {
           std::string line = std::move(pending_);
-          if (!line.empty() && line.back() == '\r') line.pop_back();
+          pending_.clear();
           TakeLine(std::move(line));
           if (!started_ || socket_.state() != QAbstractSocket::ConnectedState) return;
         }
-        pending_.clear();
         continue;
       }
       if (droppingLine_) continue;
@@ -192,8 +200,8 @@ void ClusterFeed::ReadSome() {
     const std::string text = DecodeFeedLine(pending_);
     if (!callSent_) {
       CheckPrompt(text, true);
-    } else if (!passwordSent_ && Holds(text, "password")) {
-      CheckPrompt(text, true);
+    } else {
+      CheckPasswordPrompt(text);
     }
   }
   // More waiting: the next slice after the window has had its turn.
@@ -206,7 +214,7 @@ void ClusterFeed::TakeLine(std::string bytes) {
   if (!callSent_) {
     CheckPrompt(text, false);
   } else {
-    if (!passwordSent_ && Holds(text, "password")) CheckPrompt(text, false);
+    answerTimer_.stop();
     if (!loginConfirmed_) {
       // The server spoke after the call: logged in, and the next drop starts the delays anew.
       loginConfirmed_ = true;
@@ -217,22 +225,29 @@ void ClusterFeed::TakeLine(std::string bytes) {
     }
   }
   emit lineReceived(text);
-  if (std::optional<ClusterSpot> spot = ParseClusterLine(text)) emit spotReceived(*spot);
+  if (std::optional<ClusterSpot> spot = ParseClusterLine(text)) {
+    // Spots flow: the login is over.
+    if (callSent_) spotSeen_ = true;
+    emit spotReceived(*spot);
+  }
 }
 
 void ClusterFeed::CheckPrompt(const std::string& text, bool unfinished) {
-  if (!callSent_) {
-    if (Holds(text, "login") || Holds(text, "call")) {
-      AnswerLogin();
-    } else if (unfinished && !Trim(text).empty()) {
-      promptTimer_.start(timing_.promptPauseMs);
-    }
-    return;
+  if (callSent_) return;
+  if (Holds(text, "login") || Holds(text, "call")) {
+    AnswerLogin();
+  } else if (unfinished && !Trim(text).empty()) {
+    promptTimer_.start(timing_.promptPauseMs);
   }
-  if (!passwordSent_ && Holds(text, "password")) {
-    passwordSent_ = true;
-    if (!settings_.password.empty()) Send(settings_.password + "\r\n");
-  }
+}
+
+void ClusterFeed::CheckPasswordPrompt(const std::string& unfinishedText) {
+  // Once spots flow, or long after the call, a line holding the word is talk, not a prompt.
+  const bool inLogin = callSent_ && !spotSeen_ && callClock_.isValid() && callClock_.elapsed() < timing_.loginWaitMs;
+  if (!inLogin || passwordSent_ || !Holds(unfinishedText, "password")) return;
+  passwordSent_ = true;
+  pending_.clear();  // answered: the server's next words start a line of their own
+  if (!settings_.password.empty()) Send(settings_.password + "\r\n");
 }
 
 void ClusterFeed::AnswerLogin() {
@@ -240,6 +255,10 @@ void ClusterFeed::AnswerLogin() {
   callSent_ = true;
   promptTimer_.stop();
   loginTimer_.stop();
+  callClock_.start();
+  answerTimer_.start(timing_.answerWaitMs);
+  // What stood unfinished was the prompt: the server's next words start a line of their own.
+  pending_.clear();
   Send(std::string(Trim(settings_.call)) + "\r\n");
 }
 

@@ -5,8 +5,12 @@
 //
 // Login: the call sign answers the first prompt — a line or an unfinished line holding "login"
 // or "call", or any unfinished line the server leaves standing for a second. A "password" prompt
-// that follows is answered with the password when one is set. When no prompt has come after
-// loginWaitMs, the call is sent anyway.
+// that follows is answered with the password when one is set, but only during the login (after
+// the call, before the first spot and within loginWaitMs of the call) and only when it stands
+// unfinished, as a prompt does: after the login any talk line relayed by the node can hold the
+// word. When no prompt has come after loginWaitMs, the call is sent anyway; when no line has come
+// within answerWaitMs of the call, the link is closed and tried again.
+// Lines end at CR LF, LF, LF CR or a lone CR; the empty line between two of them is nothing.
 // Keeping the link: TCP keepalive, and an empty line when nothing has arrived for idleMs. When the
 // link drops or the host cannot be reached, the next attempt follows after a delay that doubles
 // from firstRetryMs up to maxRetryMs and starts again from firstRetryMs after a login.
@@ -46,6 +50,7 @@ class ClusterFeed : public QObject {
     int idleMs = 10 * 60 * 1000;
     int promptPauseMs = 1000;
     int loginWaitMs = 30 * 1000;
+    int answerWaitMs = 60 * 1000;
   };
 
   enum class State { Off, Connecting, LoggedIn, Waiting };
@@ -87,6 +92,7 @@ class ClusterFeed : public QObject {
   void TakeLine(std::string bytes);
   void CheckPrompt(const std::string& text, bool unfinished);
   void AnswerLogin();
+  void CheckPasswordPrompt(const std::string& unfinishedText);
   void Send(const std::string& text);
   void ScheduleRetry(const QString& error);
   void SetState(State state);
@@ -100,7 +106,9 @@ class ClusterFeed : public QObject {
   QTimer promptTimer_;
   QTimer loginTimer_;
   QTimer readTimer_;
+  QTimer answerTimer_;
   QElapsedTimer retryClock_;
+  QElapsedTimer callClock_;
   State state_ = State::Off;
   QString lastError_;
   QTime loggedInAt_;
@@ -108,6 +116,7 @@ class ClusterFeed : public QObject {
   bool callSent_ = false;
   bool passwordSent_ = false;
   bool loginConfirmed_ = false;
+  bool spotSeen_ = false;
   std::string pending_;      // the unfinished line
   bool droppingLine_ = false;  // inside a line over the limit
   int telnetSkip_ = 0;       // bytes of an option negotiation still to skip

@@ -255,16 +255,21 @@ std::pair<std::string, std::string> DateAndTime(std::int64_t seconds) {
 
 }  // namespace
 
-NamedSpotFields ClusterNamedFields(const ClusterSpot& spot, std::int64_t utcNowSeconds, int localHoursAhead) {
-  NamedSpotFields named;
-  named.reporter = spot.spotter;
-  std::int64_t dayStart = utcNowSeconds - ((utcNowSeconds % 86400) + 86400) % 86400;
+std::int64_t ClusterSpotUtcSeconds(const ClusterSpot& spot, std::int64_t utcNowSeconds) {
+  const std::int64_t dayStart = utcNowSeconds - ((utcNowSeconds % 86400) + 86400) % 86400;
   const int hours = spot.time.size() == 4 ? (spot.time[0] - '0') * 10 + (spot.time[1] - '0') : 0;
   const int minutes = spot.time.size() == 4 ? (spot.time[2] - '0') * 10 + (spot.time[3] - '0') : 0;
   std::int64_t spotted = dayStart + hours * 3600 + minutes * 60;
   // "2355Z" heard at 00:05 UTC is yesterday's.
   if (spotted > utcNowSeconds + 3600) spotted -= 86400;
-  std::tie(named.date, named.time) = DateAndTime(spotted + std::int64_t{localHoursAhead} * 3600);
+  return spotted;
+}
+
+NamedSpotFields ClusterNamedFields(const ClusterSpot& spot, std::int64_t utcNowSeconds,
+                                   std::int64_t localSecondsAhead) {
+  NamedSpotFields named;
+  named.reporter = spot.spotter;
+  std::tie(named.date, named.time) = DateAndTime(ClusterSpotUtcSeconds(spot, utcNowSeconds) + localSecondsAhead);
   named.call = spot.call;
   named.frequency = PageKilohertzText(spot.kilohertz);
   named.mode = spot.mode.empty() ? ModeFromBandSegments(spot.kilohertz) : spot.mode;
@@ -273,8 +278,8 @@ NamedSpotFields ClusterNamedFields(const ClusterSpot& spot, std::int64_t utcNowS
 }
 
 SpotFields ClusterSpotFields(const ClusterSpot& spot, const FieldRoles& roles, std::int64_t utcNowSeconds,
-                             int localHoursAhead) {
-  return PlaceByRoles(ClusterNamedFields(spot, utcNowSeconds, localHoursAhead), roles);
+                             std::int64_t localSecondsAhead) {
+  return PlaceByRoles(ClusterNamedFields(spot, utcNowSeconds, localSecondsAhead), roles);
 }
 
 }  // namespace tarnwick

@@ -47,14 +47,19 @@ std::string ModeFromBandSegments(double kilohertz);
 // The frequency as pages show it: kHz with a thousands comma and one decimal ("14,025.0").
 std::string PageKilohertzText(double kilohertz);
 
-// The fields of a spot by name: the date ("yy/mm/dd") and time ("hh:mm") in
-// local time as pages show theirs (the spot's UTC time on the day of `utcNowSeconds`, or the day
-// before when that time is more than an hour ahead of now, moved by `localHoursAhead`, the TZ
-// setting), the call, the frequency (as pages show it), the mode (the skimmer's, else
-// ModeFromBandSegments), the comment as the remarks, and the spotter as the reporter.
-NamedSpotFields ClusterNamedFields(const ClusterSpot& spot, std::int64_t utcNowSeconds, int localHoursAhead);
+// When the spot was made, in seconds since 1970 (UTC): its "HHMMZ" on the day of
+// `utcNowSeconds`, or the day before when that time is more than an hour ahead of now.
+std::int64_t ClusterSpotUtcSeconds(const ClusterSpot& spot, std::int64_t utcNowSeconds);
+
+// The fields of a spot by name: the date ("yy/mm/dd") and time ("hh:mm") in local time as pages
+// show theirs (ClusterSpotUtcSeconds moved by `localSecondsAhead`, the local time zone's offset
+// from UTC at that moment, which the runtime asks the machine for), the call, the frequency (as
+// pages show it), the mode (the skimmer's, else ModeFromBandSegments), the comment as the
+// remarks, and the spotter as the reporter.
+NamedSpotFields ClusterNamedFields(const ClusterSpot& spot, std::int64_t utcNowSeconds,
+                                   std::int64_t localSecondsAhead);
 // The same, placed into slots by `roles` (PlaceByRoles: the spotter in slot 11).
 SpotFields ClusterSpotFields(const ClusterSpot& spot, const FieldRoles& roles, std::int64_t utcNowSeconds,
-                             int localHoursAhead);
+                             std::int64_t localSecondsAhead);
 
 }  // namespace tarnwick

@@ -21,7 +21,6 @@ struct FeedSettings {
 
 struct FeedsSettings {
   std::array<FeedSettings, 2> feeds;
-  int tz = 9;  // hours a feed's UTC time is moved by, so feed spots stand in local time
 
   bool operator==(const FeedsSettings&) const = default;
 };

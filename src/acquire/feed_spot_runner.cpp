@@ -4,6 +4,14 @@
 
 namespace tarnwick {
 
+NamedSpotFields FeedSpotFields(const ClusterSpot& spot, std::int64_t utcNowSeconds) {
+  // The machine's own clock, which the caption, the log and the age limit read too, at the moment
+  // of the spot (a summer-time change between then and now moves it as it moved the clock).
+  const std::int64_t spotted = ClusterSpotUtcSeconds(spot, utcNowSeconds);
+  const std::int64_t localSecondsAhead = QDateTime::fromSecsSinceEpoch(spotted).offsetFromUtc();
+  return ClusterNamedFields(spot, utcNowSeconds, localSecondsAhead);
+}
+
 FeedSpotRunner::FeedSpotRunner(SpotIntake& intake, QObject* parent) : QObject(parent), intake_(intake) {
   clock_ = [] { return QDateTime::currentSecsSinceEpoch(); };
   for (int n = 1; n <= kFeedCount; ++n) {
@@ -64,7 +72,7 @@ void FeedSpotRunner::OfferSpot(int feed, const ClusterSpot& spot) {
   // A skimmer hears weak signals no one can work; the user sets how strong is worth an alert.
   if (spot.skimmer && spot.snr && *spot.snr < feedSettings.minSnr) return;
   ++spotsOffered_;
-  arrived_[static_cast<size_t>(feed - 1)].push_back(ClusterNamedFields(spot, clock_(), settings_.tz));
+  arrived_[static_cast<size_t>(feed - 1)].push_back(FeedSpotFields(spot, clock_()));
   if (takePending_) return;
   takePending_ = true;
   QTimer::singleShot(0, this, &FeedSpotRunner::TakeArrived);

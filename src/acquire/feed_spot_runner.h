@@ -23,6 +23,9 @@
 
 namespace tarnwick {
 
+// A feed spot's fields with its UTC time in the machine's local time (ClusterNamedFields).
+NamedSpotFields FeedSpotFields(const ClusterSpot& spot, std::int64_t utcNowSeconds);
+
 class FeedSpotRunner : public QObject {
   Q_OBJECT
  public:

@@ -37,18 +37,28 @@ std::string FloodKeyOf(const CurrentSpotFields& spot) {
   return AsciiUpper(Trim(spot.call)) + '|' + BandOf(spot.frequency) + '|' + AsciiUpper(Trim(spot.mode));
 }
 
+double FloodKilohertzOf(const CurrentSpotFields& spot) {
+  const double kilohertz = ReadKilohertz(spot.frequency);
+  return std::isfinite(kilohertz) ? kilohertz : 0;
+}
+
+bool SameFloodFrequency(double kilohertz, double lastKilohertz) {
+  return std::abs(kilohertz - lastKilohertz) <= kMovedKilohertz;
+}
+
 void SpotFloodGate::SetMinutes(int minutes) {
   minutes_ = minutes;
   if (minutes_ <= 0) lastSeen_.clear();
 }
 
-bool SpotFloodGate::SeenRecently(std::string_view key, std::int64_t nowSeconds) const {
+bool SpotFloodGate::SeenRecently(std::string_view key, double kilohertz, std::int64_t nowSeconds) const {
   if (minutes_ <= 0) return false;
   const auto found = lastSeen_.find(key);
-  return found != lastSeen_.end() && nowSeconds - found->second < std::int64_t{minutes_} * 60;
+  return found != lastSeen_.end() && nowSeconds - found->second.seconds < std::int64_t{minutes_} * 60 &&
+         SameFloodFrequency(kilohertz, found->second.kilohertz);
 }
 
-void SpotFloodGate::Record(std::string_view key, std::int64_t nowSeconds) {
+void SpotFloodGate::Record(const FloodSighting& sighting, std::int64_t nowSeconds) {
   if (minutes_ <= 0) return;
   const std::int64_t window = std::int64_t{minutes_} * 60;
   // Expired entries go once a minute, in one sweep, rather than on every sighting.
@@ -56,25 +66,26 @@ void SpotFloodGate::Record(std::string_view key, std::int64_t nowSeconds) {
     DropOlderThan(nowSeconds - window);
     lastSweep_ = nowSeconds;
   }
-  const auto found = lastSeen_.find(key);
+  const LastSighting last{nowSeconds, sighting.kilohertz};
+  const auto found = lastSeen_.find(sighting.key);
   if (found != lastSeen_.end()) {
-    found->second = nowSeconds;
+    found->second = last;
     return;
   }
   if (lastSeen_.size() >= kEntryLimit) {
     // A flood beyond the limit: the older half goes at once, so this is not paid per sighting.
     std::vector<std::int64_t> times;
     times.reserve(lastSeen_.size());
-    for (const auto& entry : lastSeen_) times.push_back(entry.second);
+    for (const auto& entry : lastSeen_) times.push_back(entry.second.seconds);
     auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
     std::nth_element(times.begin(), middle, times.end());
     DropOlderThan(*middle + 1);
   }
-  lastSeen_.emplace(std::string(key), nowSeconds);
+  lastSeen_.emplace(sighting.key, last);
 }
 
 void SpotFloodGate::DropOlderThan(std::int64_t oldestKept) {
-  std::erase_if(lastSeen_, [oldestKept](const auto& entry) { return entry.second < oldestKept; });
+  std::erase_if(lastSeen_, [oldestKept](const auto& entry) { return entry.second.seconds < oldestKept; });
 }
 
 }  // namespace tarnwick

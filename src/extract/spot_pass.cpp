@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "extract/notification_text.h"
@@ -42,8 +43,9 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
     UnworkedListMatcher& matcher = input.listIndex != nullptr ? *input.listIndex : ownIndex;
     const std::vector<ExtractionRule> rules = ParseExtractionTemplate(input.extractionTemplate);
     DisplayLineSet logged;
-    // Flood keys sighted by this pass: they count as seen for the rest of the page.
-    DisplayLineSet seen;
+    // Flood keys sighted by this pass, with where each stands in floodSightings: they count as
+    // seen for the rest of the page.
+    std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> seen;
     for (const std::string& line : input.log) logged.emplace(DisplayLineOf(line));
     const bool welcomeShown = ShowsWelcomeText(input.log);
 
@@ -52,12 +54,19 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
       const NotificationText text = BuildNotificationText(body, fields);
       const CurrentSpotFields spot = CurrentSpot(fields, input.roles);
       std::string floodKey;
-      if (input.flood != nullptr) floodKey = FloodKeyOf(spot);
-      // A spot the log holds, or one seen moments ago (also earlier on this page), cannot be new:
-      // no word search for it.
-      const bool repeated =
-          logged.contains(std::string_view(text.DisplayLine)) ||
-          (input.flood != nullptr && (input.flood->SeenRecently(floodKey, input.nowSeconds) || seen.contains(floodKey)));
+      double kilohertz = 0;
+      if (input.flood != nullptr) {
+        floodKey = FloodKeyOf(spot);
+        kilohertz = FloodKilohertzOf(spot);
+      }
+      // A spot the log holds, or one seen moments ago (also earlier on this page, whose sighting
+      // is the later one) at about the same frequency, cannot be new: no word search for it.
+      bool repeated = logged.contains(std::string_view(text.DisplayLine));
+      if (!repeated && input.flood != nullptr) {
+        const auto inPass = seen.find(floodKey);
+        repeated = inPass != seen.end() ? SameFloodFrequency(kilohertz, result.floodSightings[inPass->second].kilohertz)
+                                        : input.flood->SeenRecently(floodKey, kilohertz, input.nowSeconds);
+      }
       std::optional<std::vector<bool>> wordMatches;
       std::array<bool, 3> claimed = {};
       for (size_t k = 0; k < 3; ++k) {
@@ -73,7 +82,12 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
       }
       const auto sighted = [&] {
         if (input.flood == nullptr || input.flood->Minutes() <= 0) return;
-        if (seen.insert(floodKey).second) result.floodSightings.push_back(floodKey);
+        const auto [entry, added] = seen.try_emplace(floodKey, result.floodSightings.size());
+        if (added) {
+          result.floodSightings.push_back({floodKey, kilohertz});
+        } else {
+          result.floodSightings[entry->second].kilohertz = kilohertz;
+        }
       };
       if (repeated) {
         sighted();

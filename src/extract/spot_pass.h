@@ -53,8 +53,9 @@ struct SpotPassInput {
   int remarksSelection = 2;
   std::vector<std::string> log;  // Memo_Log, top line first
   // Flood control: a claimed spot whose call, band and mode the gate saw within its window (or
-  // this pass saw before it) is not new; every claimed spot (and every spot the log already holds)
-  // is returned as a sighting at `nowSeconds`. None: the log alone decides.
+  // this pass saw before it), last within kMovedKilohertz of its frequency, is not new; every
+  // claimed spot (and every spot the log already holds) is returned as a sighting at
+  // `nowSeconds`. None: the log alone decides.
   const SpotFloodGate* flood = nullptr;
   std::int64_t nowSeconds = 0;
 };
@@ -78,8 +79,9 @@ struct SpotPassResult {
   // or not that spot was new.
   std::array<bool, 3> firstQsoHits = {};
   std::string SubjectAddition;
-  // The flood keys this pass saw, for SpotFloodGate::Record (empty without a gate).
-  std::vector<std::string> floodSightings;
+  // The flood keys this pass saw, each once with its last frequency, for SpotFloodGate::Record
+  // (empty without a gate).
+  std::vector<FloodSighting> floodSightings;
 
   bool Logged() const { return !newLogLines.empty(); }
 };

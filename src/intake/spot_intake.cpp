@@ -56,7 +56,7 @@ std::vector<std::string> SpotIntake::Take(SpotBatch& batch, SpotPassInput input,
   input.nowSeconds =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
   SpotPassResult result = ProcessSpotLines(input, router_);
-  for (const std::string& key : result.floodSightings) log_.Flood().Record(key, input.nowSeconds);
+  for (const FloodSighting& sighting : result.floodSightings) log_.Flood().Record(sighting, input.nowSeconds);
   for (size_t k = 0; k < 3; ++k) batch.firstQsoHits_[k] = batch.firstQsoHits_[k] || result.firstQsoHits[k];
   if (!result.Logged() && !result.welcomeRemoved) return {};
   if (newestOnTop) std::reverse(result.newLogLines.begin(), result.newLogLines.end());

@@ -46,6 +46,11 @@ void AlertDispatcher::StreamAlertsDue(const std::vector<std::string>& newLines, 
     lastSound_.start();
   }
   streamLines_.insert(streamLines_.begin(), newLines.begin(), newLines.end());
+  if (streamLines_.size() > kStreamMailLineLimit) {
+    // The oldest go: the mail shows the newest, and the rest only as a count.
+    streamLinesLeftOut_ += streamLines_.size() - kStreamMailLineLimit;
+    streamLines_.resize(kStreamMailLineLimit);
+  }
   if (!subjectAddition.empty() && streamSubjectAddition_.find(subjectAddition) == std::string::npos) {
     streamSubjectAddition_ += subjectAddition;
   }
@@ -64,7 +69,14 @@ void AlertDispatcher::SendStreamMail() {
   mailedLines_ = std::move(streamLines_);
   streamLines_.clear();
   mailBodyBuilt_ = false;
-  newLineCount_ = static_cast<int>(mailedLines_.size());
+  newLineCount_ = static_cast<int>(mailedLines_.size() + streamLinesLeftOut_);
+  if (streamLinesLeftOut_ > 0) {
+    // Its own line, also after log lines that carry no line break of their own.
+    const std::string& last = mailedLines_.back();
+    const std::string lineBreak = last.empty() || last.back() != '\n' ? "\r\n" : "";
+    mailedLines_.push_back(lineBreak + "…ほか " + std::to_string(streamLinesLeftOut_) + " 件\r\n");
+    streamLinesLeftOut_ = 0;
+  }
   subjectAddition_ = std::move(streamSubjectAddition_);
   streamSubjectAddition_.clear();
   const AlertSettings& settings = settings_;

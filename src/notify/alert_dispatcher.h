@@ -37,15 +37,19 @@ class AlertDispatcher : public QObject {
 
   // Alerts of a live feed, spot by spot: the sound at most once per sound gap (10 s), and the
   // lines collected into one mail per mail gap (a minute), the newest on top. A page's alerts
-  // count as the last sound and mail too.
+  // count as the last sound and mail too. A flood would make that mail megabytes long: it keeps
+  // the newest kStreamMailLineLimit lines and ends with "…ほか N 件" for the rest (the subject's
+  // count still counts them all).
+  static constexpr size_t kStreamMailLineLimit = 500;
   void StreamAlertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition);
   // The gaps, shorter in tests.
   void SetStreamGaps(int soundGapMs, int mailGapMs) {
     soundGapMs_ = soundGapMs;
     mailGapMs_ = mailGapMs;
   }
-  // Lines waiting for the stream's next mail.
+  // Lines waiting for the stream's next mail (at most kStreamMailLineLimit), and those left out.
   size_t PendingStreamLines() const { return streamLines_.size(); }
+  size_t LeftOutStreamLines() const { return streamLinesLeftOut_; }
 
   // btnSoundTest: plays the sound named in edtSound.
   void PlaySound();
@@ -81,6 +85,7 @@ class AlertDispatcher : public QObject {
   QElapsedTimer lastMail_;
   QTimer streamMailTimer_;
   std::vector<std::string> streamLines_;
+  size_t streamLinesLeftOut_ = 0;
   std::string streamSubjectAddition_;
 };
 

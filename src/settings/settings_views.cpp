@@ -138,7 +138,7 @@ IntakeSettings IntakeSettingsOf(const Settings& settings) {
   return intake;
 }
 
-FeedsSettings FeedsSettingsOf(const Settings& settings) { return {settings.feeds, settings.tz}; }
+FeedsSettings FeedsSettingsOf(const Settings& settings) { return {settings.feeds}; }
 
 CompanionAddress CompanionAddressOf(const Settings& settings) { return {settings.kelvaneIp, settings.kelvanePort}; }
 

@@ -56,6 +56,78 @@ TEST(ClusterFeed, LogsInWithTheCallAndPasswordAndReadsSpots) {
   EXPECT_EQ(feed.StateText(), "停止");
 }
 
+// Lets what was sent arrive and be read, for checks that something did not happen.
+void Settle() { WaitUntil([] { return false; }, std::chrono::milliseconds(100)); }
+
+// The password answers a prompt of the login only: not a finished line that holds the word, and
+// nothing once spots flow, even an unfinished one (a talk line cut at the end of a read).
+TEST(ClusterFeed, ThePasswordGoesOnlyToAnUnfinishedPromptOfTheLogin) {
+  FeedServer server("login: ");
+  ClusterFeed feed;
+  feed.SetTiming(FastTiming());
+  std::vector<std::string> calls;
+  QObject::connect(&feed, &ClusterFeed::spotReceived, [&](const ClusterSpot& spot) { calls.push_back(spot.call); });
+  feed.Start({"127.0.0.1", server.Port(), "JA1ZZZ", "secret"});
+  ASSERT_TRUE(WaitUntil([&] { return server.received.contains("JA1ZZZ\r\n"); }));
+  server.Send("To ALL de JA9XXX: what is your password?\r\n");
+  Settle();
+  server.Send("DX de W3LPL: 14025.0 JA1ABC up 2 1234Z\r\n");
+  ASSERT_TRUE(WaitUntil([&] { return calls.size() == 1; }));
+  for (const char* talk : {"To ALL de JA9XXX: what is your password?", "password: "}) {
+    server.Send(talk);
+    Settle();
+    server.Send("\r\n");
+  }
+  server.Send("DX de W3LPL: 7025.0 JA6END 0 1234Z\r\n");
+  ASSERT_TRUE(WaitUntil([&] { return calls.size() == 2; }));
+  EXPECT_FALSE(server.received.contains("secret")) << server.received.toStdString();
+}
+
+// A node that takes the call and then says nothing is left and tried again.
+TEST(ClusterFeed, ANodeThatNeverAnswersTheCallIsTriedAgain) {
+  FeedServer server("login: ");
+  ClusterFeed feed;
+  ClusterFeed::Timing timing = FastTiming();
+  timing.answerWaitMs = 100;
+  feed.SetTiming(timing);
+  feed.Start({"127.0.0.1", server.Port(), "JA1ZZZ", ""});
+  ASSERT_TRUE(WaitUntil([&] { return feed.CurrentState() == ClusterFeed::State::Waiting; }));
+  EXPECT_EQ(feed.LastError(), "応答がありません");
+  EXPECT_EQ(server.received.count("JA1ZZZ"), 1);
+  ASSERT_TRUE(WaitUntil([&] { return server.connections == 2 && server.received.count("JA1ZZZ") == 2; }));
+  // A line within the wait keeps the link.
+  server.Send("welcome\r\n");
+  ASSERT_TRUE(WaitUntil([&] { return feed.CurrentState() == ClusterFeed::State::LoggedIn; }));
+  Settle();
+  EXPECT_EQ(feed.CurrentState(), ClusterFeed::State::LoggedIn);
+  EXPECT_EQ(server.connections, 2);
+}
+
+// Every way of ending a line, blank lines between spots included.
+TEST(ClusterFeed, EveryKindOfLineEndEndsALine) {
+  for (const char* end : {"\r\n", "\n", "\n\r", "\r", "\r\n\r\n", "\n\r\n\r"}) {
+    SCOPED_TRACE(testing::Message() << QByteArray(end).toHex().toStdString());
+    FeedServer server("login: ");
+    ClusterFeed feed;
+    feed.SetTiming(FastTiming());
+    std::vector<std::string> calls;
+    std::vector<std::string> lines;
+    QObject::connect(&feed, &ClusterFeed::spotReceived, [&](const ClusterSpot& spot) { calls.push_back(spot.call); });
+    QObject::connect(&feed, &ClusterFeed::lineReceived, [&](const std::string& line) { lines.push_back(line); });
+    feed.Start({"127.0.0.1", server.Port(), "JA1ZZZ", ""});
+    ASSERT_TRUE(WaitUntil([&] { return server.received.contains("JA1ZZZ"); }));
+    QByteArray text = QByteArray("welcome") + end;
+    for (int i = 1; i <= 5; ++i) {
+      text += "DX de W3LPL: 14025.0 JA" + QByteArray::number(i) + "ABC up 2 1234Z" + end;
+    }
+    server.Send(text);
+    ASSERT_TRUE(WaitUntil([&] { return calls.size() == 5; }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"JA1ABC", "JA2ABC", "JA3ABC", "JA4ABC", "JA5ABC"}));
+    EXPECT_EQ(lines.size(), 6u);  // no blank line counts
+    EXPECT_EQ(lines.front(), "welcome");
+  }
+}
+
 TEST(ClusterFeed, APromptWithoutWordsOrNoPromptAtAllStillGetsTheCall) {
   {
     FeedServer server("Enter> ");  // no "login", no "call": answered after the pause

@@ -135,13 +135,13 @@ TEST(ClusterLine, SpotTimesBecomeLocalTimesAsPagesShowThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.time);
     ClusterSpot spot = *ParseClusterLine(std::string("DX de W3LPL: 14025.0 JA1ABC ") + c.time + "Z");
-    const SpotFields fields = ClusterSpotFields(spot, FieldRoles{}, c.now, c.hoursAhead);
+    const SpotFields fields = ClusterSpotFields(spot, FieldRoles{}, c.now, c.hoursAhead * 3600);
     EXPECT_EQ(fields.Slot(2), c.date);
     EXPECT_EQ(fields.Slot(3), c.local);
   }
   // Across a year's end, behind UTC.
   const ClusterSpot early = *ParseClusterLine("DX de W3LPL: 14025.0 JA1ABC 0100Z");
-  const SpotFields newYear = ClusterSpotFields(early, FieldRoles{}, kDecember14 + 18 * 86400 + 30 * 60, -5);
+  const SpotFields newYear = ClusterSpotFields(early, FieldRoles{}, kDecember14 + 18 * 86400 + 30 * 60, -5 * 3600);
   EXPECT_EQ(newYear.Slot(2), "26/12/31");
   EXPECT_EQ(newYear.Slot(3), "20:00");
 }
@@ -166,11 +166,11 @@ TEST(ClusterLine, SpotBecomesTheSlotsOfAPageSpot) {
   roles.call = 1;
   roles.mode = 21;
   const ClusterSpot skimmer = *ParseClusterLine("DX de EA5WU-#: 14074.0  JA1ABC  FT8 -12 dB CQ  0815Z");
-  const SpotFields moved = ClusterSpotFields(skimmer, roles, kDecember14, 9);
+  const SpotFields moved = ClusterSpotFields(skimmer, roles, kDecember14, 9 * 3600);
   EXPECT_EQ(moved.Slot(1), "JA1ABC");
   EXPECT_EQ(moved.Slot(4), "");
   EXPECT_EQ(moved.Slot(6), "");
-  EXPECT_EQ(ClusterSpotFields(skimmer, FieldRoles{}, kDecember14, 9).Slot(6), "FT8");
+  EXPECT_EQ(ClusterSpotFields(skimmer, FieldRoles{}, kDecember14, 9 * 3600).Slot(6), "FT8");
 }
 
 TEST(ClusterLine, FeedLinesAreDecodedByWhatTheyAre) {

@@ -159,7 +159,7 @@ TEST(DemoFeed, SendsSpotsTheDemoListsWant) {
   SpotLog spotLog;
   SpotPassInput input = SpotPassInputFromSettings(settings, 1, spotLog.Lines());
   input.listsTakingPart = feed.lists;
-  for (const ClusterSpot& spot : spots) input.spotFields.push_back(ClusterSpotFields(spot, input.roles, 0, 9));
+  for (const ClusterSpot& spot : spots) input.spotFields.push_back(ClusterSpotFields(spot, input.roles, 0, 9 * 3600));
   const SpotPassResult result = ProcessSpotLines(input);
   EXPECT_GE(result.newLogLines.size(), 5u);
   EXPECT_LT(result.newLogLines.size(), spots.size());

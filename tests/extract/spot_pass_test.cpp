@@ -275,43 +275,46 @@ TEST(SpotFlood, KeysAndTheBoundOfTheGate) {
   EXPECT_EQ(FloodKeyOf({"JA1ABC", "?", "", ""}), "JA1ABC|?|");
 
   SpotFloodGate gate(10);
-  for (size_t n = 0; n <= SpotFloodGate::kEntryLimit; ++n) gate.Record("K" + std::to_string(n), static_cast<int64_t>(n / 1000));
+  for (size_t n = 0; n <= SpotFloodGate::kEntryLimit; ++n) {
+    gate.Record({"K" + std::to_string(n), 7025.0}, static_cast<int64_t>(n / 1000));
+  }
   EXPECT_LE(gate.Size(), SpotFloodGate::kEntryLimit);
-  EXPECT_TRUE(gate.SeenRecently("K" + std::to_string(SpotFloodGate::kEntryLimit), 100));
+  EXPECT_TRUE(gate.SeenRecently("K" + std::to_string(SpotFloodGate::kEntryLimit), 7025.0, 100));
   // Off: nothing is kept, nothing is seen.
   gate.SetMinutes(0);
-  gate.Record("JA1ABC|7|CW", 100);
-  EXPECT_FALSE(gate.SeenRecently("JA1ABC|7|CW", 100));
+  gate.Record({"JA1ABC|7|CW", 7025.0}, 100);
+  EXPECT_FALSE(gate.SeenRecently("JA1ABC|7|CW", 7025.0, 100));
   EXPECT_EQ(gate.Size(), 0u);
 }
 
 // A pass, and its sightings recorded in the gate as the intake records them.
 SpotPassResult PassRecorded(const SpotPassInput& input, SpotFloodGate& gate) {
   SpotPassResult result = ProcessSpotLines(input);
-  for (const std::string& key : result.floodSightings) gate.Record(key, input.nowSeconds);
+  for (const FloodSighting& sighting : result.floodSightings) gate.Record(sighting, input.nowSeconds);
   return result;
 }
 
 TEST(ProcessSpotLines, FloodControlAlertsARepeatedSpotOnce) {
   SpotFloodGate gate(10);
-  // Another spotter's line of the same call, band and mode is no new spot; another mode or band is.
-  SpotPassInput input = Pass({SpotOn(1, "JA1AAA", "7,025.0"), SpotOn(2, "JA1AAA", "7,026.5"),
-                              SpotOn(3, "JA1AAA", "7,025.0", "SSB"), SpotOn(4, "JA1AAA", "14,025.0"),
-                              SpotOn(5, "JA1BBB", "7,025.0")},
-                             {"ja1"});
+  // Another spotter's line of the same call, band and mode (within 1 kHz) is no new spot; another
+  // mode or band is.
+  SpotPassInput input =
+      Pass({SpotOn(1, "JA1AAA", "7,025.0"), SpotOn(2, "JA1AAA", "7,025.5"), SpotOn(3, "JA1AAA", "7,025.0", "SSB"),
+            SpotOn(4, "JA1AAA", "14,025.0"), SpotOn(5, "JA1BBB", "7,025.0")},
+           {"ja1"});
   input.flood = &gate;
   input.nowSeconds = 1000;
   SpotPassResult first = ProcessSpotLines(input);
   // The pass changes nothing: it says what it saw, and its caller records it.
   EXPECT_EQ(gate.Size(), 0u);
-  for (const std::string& key : first.floodSightings) gate.Record(key, input.nowSeconds);
+  for (const FloodSighting& sighting : first.floodSightings) gate.Record(sighting, input.nowSeconds);
   EXPECT_EQ(gate.Size(), 4u);
   ASSERT_EQ(first.newLogLines.size(), 4u);
   EXPECT_EQ(Calls(first.newLogLines), (Lines{"JA1AAA", "JA1AAA", "JA1AAA", "JA1BBB"}));
 
   // Fallen out of the log (a page of more wanted spots than it keeps), but seen lately: not new,
   // and every sighting renews it.
-  input.SpotLines = {SpotOn(9, "JA1AAA", "7,020.0")};
+  input.SpotLines = {SpotOn(9, "JA1AAA", "7,024.6")};
   input.log = {};
   for (int64_t at : {1000 + 9 * 60, 1000 + 18 * 60, 1000 + 27 * 60}) {
     input.nowSeconds = at;
@@ -329,9 +332,50 @@ TEST(ProcessSpotLines, FloodControlAlertsARepeatedSpotOnce) {
 
   // Without a gate (or with it off) the log alone decides.
   input.flood = nullptr;
-  input.SpotLines = {SpotOn(1, "JA1AAA", "7,025.0"), SpotOn(2, "JA1AAA", "7,026.5")};
+  input.SpotLines = {SpotOn(1, "JA1AAA", "7,025.0"), SpotOn(2, "JA1AAA", "7,025.5")};
   input.lists[0] = {"ja1"};
   EXPECT_EQ(ProcessSpotLines(input).newLogLines.size(), 2u);
+}
+
+// A repeat more than 1 kHz from the last sighting moved: a new spot, and the sighting to measure
+// the next from.
+TEST(ProcessSpotLines, FloodControlTakesAStationThatMovedForANewSpot) {
+  struct Case {
+    const char* later;
+    bool isNew;
+  };
+  for (const Case& c :
+       {Case{"14,025.0", false}, Case{"14,026.0", false}, Case{"14,024.0", false}, Case{"14,024.9", false},
+        Case{"14,026.1", true}, Case{"14,023.8", true}, Case{"14,045.0", true}}) {
+    SCOPED_TRACE(c.later);
+    SpotFloodGate gate(10);
+    SpotPassInput input = Pass({SpotOn(1, "JA1AAA", "14,025.0")}, {"ja1"});
+    input.flood = &gate;
+    input.nowSeconds = 1000;
+    ASSERT_TRUE(PassRecorded(input, gate).Logged());
+    input.SpotLines = {SpotOn(2, "JA1AAA", c.later)};
+    input.log = {};
+    input.nowSeconds = 1060;
+    EXPECT_EQ(PassRecorded(input, gate).Logged(), c.isNew);
+  }
+
+  // Within one page, and measured from the last sighting: the station went up 20 kHz and came back.
+  SpotFloodGate gate(10);
+  SpotPassInput input =
+      Pass({SpotOn(1, "JA1AAA", "14,025.0"), SpotOn(2, "JA1AAA", "14,025.8"), SpotOn(3, "JA1AAA", "14,026.6"),
+            SpotOn(4, "JA1AAA", "14,045.0"), SpotOn(5, "JA1AAA", "14,045.5")},
+           {"ja1"});
+  input.flood = &gate;
+  input.nowSeconds = 1000;
+  SpotPassResult result = PassRecorded(input, gate);
+  ASSERT_EQ(result.newLogLines.size(), 2u);
+  EXPECT_NE(result.newLogLines[0].find("14,025.0"), std::string::npos) << result.newLogLines[0];
+  EXPECT_NE(result.newLogLines[1].find("14,045.0"), std::string::npos) << result.newLogLines[1];
+  EXPECT_EQ(result.floodSightings, (std::vector<FloodSighting>{{"JA1AAA|14|CW", 14045.5}}));
+  input.SpotLines = {SpotOn(6, "JA1AAA", "14,025.0")};
+  input.log = {};
+  input.nowSeconds = 1060;
+  EXPECT_TRUE(PassRecorded(input, gate).Logged());
 }
 
 TEST(ProcessSpotLines, FeedSpotsInSlotsAndTheListsAFeedNames) {

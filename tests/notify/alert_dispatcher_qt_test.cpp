@@ -151,5 +151,33 @@ TEST_F(AlertDispatcherTest, StreamAlertsAreThrottledAndCollected) {
   EXPECT_EQ(plays, 2);
 }
 
+// A flood between two stream mails: the mail holds the newest 500 lines and a count of the rest.
+TEST_F(AlertDispatcherTest, AStreamMailHoldsAtMostFiveHundredLines) {
+  test::LocalSmtpServer server({});
+  ASSERT_NE(server.Port(), 0);
+  Switches(false, true, static_cast<quint16>(server.Port()));
+  alerts.SetStreamGaps(0, 500);
+  alerts.StreamAlertsDue({"L0\r\n"}, "");
+  ASSERT_TRUE(WaitUntil([&] { return server.Messages().size() == 1; }, std::chrono::seconds(60)));
+  for (int n = 1; n <= 700; ++n) alerts.StreamAlertsDue({"L" + std::to_string(n) + "\r\n"}, "");
+  EXPECT_EQ(alerts.PendingStreamLines(), 500u);
+  EXPECT_EQ(alerts.LeftOutStreamLines(), 200u);
+  ASSERT_TRUE(WaitUntil([&] { return server.Messages().size() == 2; }, std::chrono::seconds(60)));
+  ASSERT_EQ(alerts.MailedLines().size(), 501u);
+  EXPECT_EQ(alerts.MailedLines().front(), "L700\r\n");
+  EXPECT_EQ(alerts.MailedLines()[499], "L201\r\n");
+  EXPECT_EQ(alerts.MailedLines().back(), "…ほか 200 件\r\n");
+  EXPECT_EQ(alerts.NewLineCount(), 700);
+  const QString data = server.Messages()[1]["data"].toString();
+  EXPECT_TRUE(data.contains("\r\nL201\r\n") && !data.contains("\r\nL200\r\n")) << data.size();
+  EXPECT_TRUE(data.contains(" (700)")) << data.left(2000).toStdString();
+
+  // Lines without a line break of their own still get the count on a line of its own.
+  alerts.StreamAlertsDue(std::vector<std::string>(501, "1___ JA1AAA"), "");
+  EXPECT_EQ(alerts.LeftOutStreamLines(), 1u);
+  ASSERT_TRUE(WaitUntil([&] { return server.Messages().size() == 3; }, std::chrono::seconds(60)));
+  EXPECT_EQ(alerts.MailedLines().back(), "\r\n…ほか 1 件\r\n");
+}
+
 }  // namespace
 }  // namespace tarnwick
