@@ -185,7 +185,7 @@ void Application::ConfigureParts(const SettingsChanges& changes) {
   if (changes.Has(G::Companion)) companion_->Configure(CompanionAddressOf(s));
   if (changes.Has(G::Rig)) rig_->Configure(RigSettingsOf(s));
   if (logbooks || any({G::Extraction, G::Lists, G::Transfer, G::Feeds})) intake_->Configure(IntakeSettingsOf(s));
-  if (any({G::Feeds, G::Transfer})) feeds_->Configure(FeedsSettingsOf(s));
+  if (changes.Has(G::Feeds)) feeds_->Configure(FeedsSettingsOf(s));
   if (logbooks || changes.Has(G::Transfer)) patrol_->Configure(PatrolSettingsOf(s));
 }
 

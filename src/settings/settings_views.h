@@ -57,7 +57,7 @@ void SetPatrolWindowStates(Settings& settings, const PatrolWindowStates& states)
 // What every spot pass reads, and the flood window.
 IntakeSettings IntakeSettingsOf(const Settings& settings);
 
-// The live feeds and the TZ their spot times are moved by.
+// The live feeds.
 FeedsSettings FeedsSettingsOf(const Settings& settings);
 
 // Where the companion program listens.
