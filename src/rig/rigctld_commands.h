@@ -46,10 +46,10 @@ class RigctldReplyReader {
 
   struct Outcome {
     enum class Kind {
-      Pending,    // the reply has not ended yet (or nothing arrived)
-      Reported,   // the reply ended: `code` is its RPRT code; nothing is awaited any more
-      TooLong,    // the reply passed kReplyLimit bytes: drop the connection
-      Unasked,    // bytes arrived while no reply was awaited: drop the connection
+      Pending,   // the reply has not ended yet (or nothing arrived)
+      Reported,  // the reply ended: `code` is its RPRT code; nothing is awaited any more
+      TooLong,   // the reply passed kReplyLimit bytes: drop the connection
+      Unasked,   // bytes arrived while no reply was awaited: drop the connection
     };
     Kind kind = Kind::Pending;
     int code = 0;
@@ -68,8 +68,8 @@ class RigctldReplyReader {
   Outcome Take(std::string_view bytes);
 
  private:
-  std::string line_;        // the unfinished line of the awaited reply
-  size_t replyBytes_ = 0;   // bytes of the awaited reply so far, its passed-over lines included
+  std::string line_;       // the unfinished line of the awaited reply
+  size_t replyBytes_ = 0;  // bytes of the awaited reply so far, its passed-over lines included
   bool awaiting_ = false;
 };
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QTcpServer>
-#include <QPointer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <fstream>
