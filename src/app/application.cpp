@@ -101,7 +101,9 @@ Application::Application(ApplicationOptions options, QObject* parent)
                                        [this](std::string_view text) { return companion_->Send(text); },
                                        [this](double megahertz, const std::string& mode) {
                                          rig_->SetRig(megahertz, mode);
-                                       }});
+                                       },
+                                       [this] { return rig_->CompanionFramesPending(); }});
+  connect(rig_.get(), &RigControl::companionFramesSent, transfer_.get(), &TransferRunner::CompanionFramesSent);
   // The rig's port: opened at the first tick after start, again after the settings dialog when
   // the rules ask for it, and closed only once the settings were saved at the end.
   connect(Form1.get(), &TForm1::firstTimerTick, rig_.get(), &RigControl::OpenIfWanted);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "spot/band_plan.h"
 #include "spot/frequency.h"
@@ -78,10 +79,12 @@ TransferFrequency ReadTransferFrequency(std::string_view kilohertz) {
   std::snprintf(text, sizeof text, "%.*f", decimals, f / 1000);
   TransferFrequency frequency;
   frequency.text = std::string(Trim(text));
-  // The number the text shows: rounded as printed. A text of "inf" shows no number, as a rig
-  // reading it would find none.
+  // The number the text shows: rounded as printed. A text of "inf" (a column of hundreds of
+  // digits) shows no number: it stays infinite, which every frame builder refuses, so the rig is
+  // sent no frequency rather than 0 Hz.
   const double scale = std::pow(10.0, decimals);
-  frequency.megahertz = std::isfinite(f) ? std::round(f / 1000 * scale) / scale : 0.0;
+  frequency.megahertz =
+      std::isfinite(f) ? std::round(f / 1000 * scale) / scale : std::numeric_limits<double>::infinity();
   return frequency;
 }
 
@@ -90,15 +93,17 @@ std::string TransferFrequencyText(std::string_view kilohertz) { return ReadTrans
 std::string ConvertMode(std::string_view mode, std::string_view conversion) {
   mode = Trim(mode);
   if (mode.empty()) return {};
-  for (size_t at = 0; at <= conversion.size();) {
-    const size_t comma = std::min(conversion.find(',', at), conversion.size());
-    const std::string_view entry = conversion.substr(at, comma - at);
+  // Entries are separated by commas or blanks, as users write them: "PSK=SSB,RTTY=SSB" or
+  // "PSK=SSB RTTY=SSB". An entry holds no blank, so its replacement ends at the next separator.
+  static constexpr std::string_view kSeparators = ", \t";
+  for (size_t at = conversion.find_first_not_of(kSeparators); at != std::string_view::npos;) {
+    const size_t end = std::min(conversion.find_first_of(kSeparators, at), conversion.size());
+    const std::string_view entry = conversion.substr(at, end - at);
     const size_t equals = entry.find('=');
-    if (equals != std::string_view::npos && Trim(entry.substr(0, equals)) == mode) {
-      std::string_view replacement = TrimLeft(entry.substr(equals + 1));
-      return std::string(replacement.substr(0, std::min(replacement.find(' '), replacement.size())));
+    if (equals != std::string_view::npos && entry.substr(0, equals) == mode) {
+      return std::string(entry.substr(equals + 1));
     }
-    at = comma + 1;
+    at = conversion.find_first_not_of(kSeparators, end);
   }
   return std::string(mode);
 }
@@ -130,7 +135,9 @@ std::vector<TransferStep> PlanTransfer(const TransferInput& input, TransferMemor
   const auto fieldCode = [&](uint32_t code) { return patrol ? code & ~kFieldCodeBase : code; };
 
   const std::string mode = Column(columns, modeColumn);
-  if (modeColumn && mode != "CW" && s.companionClear) steps.push_back(CompanionStep{"CLR \r"});
+  // An unusable mode column gives empty text, which is not CW: cleared like any other mode, as the
+  // later steps for the same mode expect.
+  if (mode != "CW" && s.companionClear) steps.push_back(CompanionStep{"CLR \r"});
 
   // The roadside texts waiting to be joined to the comment belong to this line only.
   std::string pending1;

@@ -60,7 +60,7 @@ struct TransferSettings {
 // What one transfer leaves for the next one and for the rig control.
 struct TransferMemory {
   std::string rigFrequencyText;  // MHz, as sent in field 6
-  double rigMegahertz = 0;       // the number that text shows, for the band check and the rig
+  double rigMegahertz = 0;       // the number that text shows (infinite: none), for the band check and the rig
   std::string rigModeText;       // the mode before conversion
   bool rigBandBlocked = false;
   std::string companionRemarks;  // "RMK1 " or "RMK2 " and the remarks last sent
@@ -138,15 +138,17 @@ std::optional<size_t> UsableColumn(std::string_view setting, size_t columnCount)
 // Field 6's text: the kHz column as MHz with 6..0 decimals by its size ("7025.0" -> "7.02500").
 std::string TransferFrequencyText(std::string_view kilohertz);
 // The frequency column read once: the text of field 6 (as TransferFrequencyText) and the number
-// it shows, which the band check and the rig are given.
+// it shows, which the band check and the rig are given. A column too long to read as a finite
+// number ("inf") gives infinity, never NaN: no band, and no frequency command for the rig.
 struct TransferFrequency {
   std::string text;
   double megahertz = 0;
 };
 TransferFrequency ReadTransferFrequency(std::string_view kilohertz);
 
-// The mode as the list's conversion sends it: the entry "MODE=REPLACEMENT" whose MODE is the mode
-// (entries separated by ","), its replacement up to a blank; the mode itself when none.
+// The mode as the list's conversion sends it: the replacement of the first entry "MODE=REPLACEMENT"
+// whose MODE is the mode (entries separated by commas, blanks or TABs, in any mix); the mode
+// itself when none.
 std::string ConvertMode(std::string_view mode, std::string_view conversion);
 
 // Field 12's text: a QTH in kanji naming a prefecture or city, else empty.

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "text/cp932.h"
 #include "text/text_utils.h"
@@ -44,6 +45,11 @@ bool TransferRunner::Run(std::vector<TransferStep> steps) {
 
 void TransferRunner::Continue() {
   while (next_ < steps_.size()) {
+    if (std::holds_alternative<CompanionStep>(steps_[next_]) && hooks_.companionFramesPending &&
+        hooks_.companionFramesPending()) {
+      waitingForFrames_ = true;
+      return;  // resumed by CompanionFramesSent
+    }
     const TransferStep& step = steps_[next_++];
     if (const auto* finish = std::get_if<FinishListStep>(&step)) {
       if (!Execute(*finish)) return;  // resumed by the rig key's timers
@@ -58,6 +64,11 @@ void TransferRunner::Continue() {
   busy_ = false;
   steps_.clear();
   emit finished();
+}
+
+void TransferRunner::CompanionFramesSent() {
+  if (!std::exchange(waitingForFrames_, false)) return;
+  Continue();
 }
 
 void TransferRunner::Execute(const FindWindowsStep& step) {

@@ -28,6 +28,11 @@ class TransferRunner : public QObject {
     std::function<bool(std::string_view utf8Text)> sendToCompanion;
     // The rig set over its own port (direct rig control), when there is such a link.
     std::function<void(double megahertz, const std::string& mode)> setRigDirectly;
+    // Whether frames for the rig still wait to go to the companion (an ICOM radio driven through
+    // it). The companion hears them first, right after "CLR": a datagram of the transfer waits
+    // until they have gone (CompanionFramesSent), as the companion may tune the radio before it
+    // hears the call.
+    std::function<bool()> companionFramesPending;
   };
 
   TransferRunner(platform::DesktopWindows& desktop, Hooks hooks, QObject* parent = nullptr);
@@ -36,6 +41,8 @@ class TransferRunner : public QObject {
   // Starts the steps; false, with nothing done, while an earlier transfer is still running.
   bool Run(std::vector<TransferStep> steps);
   bool Busy() const { return busy_; }
+  // The rig's frames to the companion have gone: a transfer whose datagrams waited for them goes on.
+  void CompanionFramesSent();
 
  signals:
   void finished();
@@ -60,6 +67,7 @@ class TransferRunner : public QObject {
   std::vector<TransferStep> steps_;
   size_t next_ = 0;
   bool busy_ = false;
+  bool waitingForFrames_ = false;
   bool toldUnavailable_ = false;
   std::array<platform::WindowId, 3> windows_ = {};  // LogbookWindows
   std::intptr_t reply_ = 0;                          // TransferReply

@@ -18,6 +18,7 @@ RigControl::RigControl(CompanionSender& companion, QObject* parent) : QObject(pa
       if (!Busy()) emit idle();
     });
   }
+  connect(&companion_, &RigDriver::idle, this, &RigControl::companionFramesSent);
 }
 
 RigControl::~RigControl() = default;

@@ -58,6 +58,8 @@ class RigControl : public QObject {
   // number no row has), nothing is sent.
   void SetRig(double megahertz, const std::string& mode);
   bool Busy() const { return serial_.Busy() || companion_.Busy() || rigctld_.Busy(); }
+  // Frames for the companion not yet sent (they go paced, one every few milliseconds).
+  bool CompanionFramesPending() const { return companion_.Busy(); }
 
  signals:
   void openFailed(const QString& message);
@@ -65,6 +67,8 @@ class RigControl : public QObject {
   void statusText(const QString& message);
   // Every queued command has been written (or skipped).
   void idle();
+  // Every frame queued for the companion has been sent.
+  void companionFramesSent();
 
  private:
   RigDriver* DriverFor(const RigDialectRow& dialect);

@@ -57,4 +57,47 @@ std::optional<int> RigctldReportCode(std::string_view line) {
   return code;
 }
 
+void RigctldReplyReader::Await() {
+  line_.clear();
+  replyBytes_ = 0;
+  awaiting_ = true;
+}
+
+void RigctldReplyReader::Reset() {
+  line_.clear();
+  replyBytes_ = 0;
+  awaiting_ = false;
+}
+
+RigctldReplyReader::Outcome RigctldReplyReader::Take(std::string_view bytes) {
+  using Kind = Outcome::Kind;
+  while (!bytes.empty()) {
+    if (!awaiting_) {
+      Reset();
+      return {Kind::Unasked};
+    }
+    const size_t lineEnd = bytes.find('\n');
+    const size_t taken = lineEnd == std::string_view::npos ? bytes.size() : lineEnd + 1;
+    if (taken > kReplyLimit - replyBytes_) {
+      Reset();
+      return {Kind::TooLong};
+    }
+    replyBytes_ += taken;
+    line_.append(bytes.substr(0, taken));
+    bytes.remove_prefix(taken);
+    if (lineEnd == std::string_view::npos) break;
+    const std::optional<int> code = RigctldReportCode(line_);
+    line_.clear();
+    if (!code) continue;  // not the report line
+    awaiting_ = false;
+    replyBytes_ = 0;
+    if (!bytes.empty()) {
+      Reset();
+      return {Kind::Unasked};
+    }
+    return {Kind::Reported, *code};
+  }
+  return {Kind::Pending};
+}
+
 }  // namespace tarnwick

@@ -31,4 +31,46 @@ std::vector<RigCommand> RigctldCommands(double megahertz, std::string_view mode,
 // The code of a reply line "RPRT n" (blanks and line end around it ignored); nothing for any other line.
 std::optional<int> RigctldReportCode(std::string_view line);
 
+// Reads rigctld's replies from one connection as its bytes arrive. One line is written at a time
+// and its reply awaited (Await); the reply ends with its "RPRT n" line, and the lines before it
+// (extended replies echo the command first) are passed over. rigctld says nothing unasked, so
+// bytes while no reply is awaited, also bytes after the report line in the same read, mean the
+// peer is no rigctld, or a broken one: the connection is to be dropped. A reply that runs past
+// kReplyLimit bytes without its report line likewise: a peer streaming bytes without a line end
+// must not grow the program.
+// Plain data; owned by one driver.
+class RigctldReplyReader {
+ public:
+  // "RPRT -11\n" is the longest reply of a set command; 64 KB leaves room for any extended one.
+  static constexpr size_t kReplyLimit = 64 * 1024;
+
+  struct Outcome {
+    enum class Kind {
+      Pending,   // the reply has not ended yet (or nothing arrived)
+      Reported,  // the reply ended: `code` is its RPRT code; nothing is awaited any more
+      TooLong,   // the reply passed kReplyLimit bytes: drop the connection
+      Unasked,   // bytes arrived while no reply was awaited: drop the connection
+    };
+    Kind kind = Kind::Pending;
+    int code = 0;
+    bool operator==(const Outcome&) const = default;
+  };
+
+  // A line has been written: its reply is awaited from here.
+  void Await();
+  // The connection is gone (or new): nothing awaited, nothing kept.
+  void Reset();
+  bool Awaiting() const { return awaiting_; }
+  // The bytes of the reply's unfinished line that are kept; never more than kReplyLimit.
+  size_t Kept() const { return line_.size(); }
+
+  // Takes the bytes of one read. After TooLong or Unasked the reader is reset.
+  Outcome Take(std::string_view bytes);
+
+ private:
+  std::string line_;       // the unfinished line of the awaited reply
+  size_t replyBytes_ = 0;  // bytes of the awaited reply so far, its passed-over lines included
+  bool awaiting_ = false;
+};
+
 }  // namespace tarnwick

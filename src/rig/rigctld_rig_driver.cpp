@@ -1,14 +1,15 @@
 #include "rig/rigctld_rig_driver.h"
 
-#include <optional>
 #include <string_view>
 
-#include "rig/rigctld_commands.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
 
 RigctldRigDriver::RigctldRigDriver(QObject* parent) : RigDriver(parent) {
+  // Each read hands over at most a reply's worth (and one byte to tell it ran over), so a peer
+  // that floods the connection cannot fill the socket's buffer between two reads either.
+  socket_.setReadBufferSize(static_cast<qint64>(RigctldReplyReader::kReplyLimit) + 1);
   replyTimer_.setSingleShot(true);
   replyTimer_.setInterval(kReplyTimeout);
   connect(&replyTimer_, &QTimer::timeout, this,
@@ -64,18 +65,16 @@ void RigctldRigDriver::Send(std::vector<RigCommand> commands) {
 
 void RigctldRigDriver::Connect() {
   socket_.abort();
-  received_.clear();
-  awaitingReply_ = false;
+  replies_.Reset();
   replyTimer_.start();
   socket_.connectToHost(QString::fromStdString(host_), static_cast<quint16>(port_));
 }
 
 void RigctldRigDriver::Close() {
   queue_.clear();
-  awaitingReply_ = false;
   replyTimer_.stop();
   socket_.abort();
-  received_.clear();
+  replies_.Reset();
 }
 
 void RigctldRigDriver::WriteNext() {
@@ -84,30 +83,46 @@ void RigctldRigDriver::WriteNext() {
     emit idle();
     return;
   }
-  awaitingReply_ = true;
+  replies_.Await();
   replyTimer_.start();
   socket_.write(queue_.front().data(), static_cast<qint64>(queue_.front().size()));
 }
 
 void RigctldRigDriver::ReadReplies() {
-  received_ += socket_.readAll();
-  for (qsizetype end; (end = received_.indexOf('\n')) >= 0;) {
-    const QByteArray line = received_.left(end);
-    received_.remove(0, end + 1);
-    if (!awaitingReply_ || queue_.empty()) continue;
-    const std::optional<int> code =
-        RigctldReportCode(std::string_view(line.constData(), static_cast<size_t>(line.size())));
-    if (!code) continue;  // not the reply line (extended replies echo more before it)
-    const std::string command = queue_.front();
-    queue_.pop_front();
-    awaitingReply_ = false;
-    if (*code != 0) {
-      Fail(QStringLiteral("Hamlib rigctld がエラーを返しました: RPRT %1 (%2)")
-               .arg(*code)
-               .arg(QString::fromStdString(std::string(Trim(command)))));
-      return;
+  while (socket_.bytesAvailable() > 0) {
+    const QByteArray bytes = socket_.read(static_cast<qint64>(RigctldReplyReader::kReplyLimit) + 1);
+    if (bytes.isEmpty()) return;
+    const RigctldReplyReader::Outcome outcome =
+        replies_.Take(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    switch (outcome.kind) {
+      case RigctldReplyReader::Outcome::Kind::Pending:
+        break;
+      case RigctldReplyReader::Outcome::Kind::TooLong:
+        Fail(QStringLiteral("Hamlib rigctld (%1) の応答が長すぎるため切断しました").arg(Address()));
+        return;
+      case RigctldReplyReader::Outcome::Kind::Unasked:
+        // Between transfers nobody waits for the rig: the connection just goes, and the next
+        // transfer makes a new one.
+        if (queue_.empty()) {
+          Close();
+          return;
+        }
+        Fail(QStringLiteral("Hamlib rigctld (%1) から求めていないデータが届いたため切断しました").arg(Address()));
+        return;
+      case RigctldReplyReader::Outcome::Kind::Reported: {
+        if (queue_.empty()) return;
+        const std::string command = queue_.front();
+        queue_.pop_front();
+        if (outcome.code != 0) {
+          Fail(QStringLiteral("Hamlib rigctld がエラーを返しました: RPRT %1 (%2)")
+                   .arg(outcome.code)
+                   .arg(QString::fromStdString(std::string(Trim(command)))));
+          return;
+        }
+        WriteNext();
+        break;
+      }
     }
-    WriteNext();
   }
 }
 

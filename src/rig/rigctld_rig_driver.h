@@ -4,8 +4,9 @@
 // its "RPRT" reply (the connection likewise). A refused connection, a silent daemon or an error
 // reply drops what is still queued and is reported once by `failed`; the next transfer connects
 // again. A connection that rigctld closes while a line waits is made again once per transfer.
+// A reply longer than RigctldReplyReader::kReplyLimit, or bytes that arrive while no reply is
+// awaited, drop the connection (reported when a transfer was running): such a peer is no rigctld.
 // User-interface thread only.
-#include <QByteArray>
 #include <QTcpSocket>
 #include <QTimer>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "rig/rig_driver.h"
+#include "rig/rigctld_commands.h"
 
 namespace tarnwick {
 
@@ -42,9 +44,8 @@ class RigctldRigDriver final : public RigDriver {
   std::deque<std::string> queue_;
   std::string host_;
   int port_ = 0;
-  bool awaitingReply_ = false;
   bool reconnected_ = false;  // this transfer has connected again once already
-  QByteArray received_;
+  RigctldReplyReader replies_;
 };
 
 }  // namespace tarnwick

@@ -110,6 +110,7 @@ class TransferRunnerTest : public ::testing::Test {
                            datagrams.emplace_back(text);
                            return true;
                          },
+                         {},
                          {}}};
 };
 
@@ -251,6 +252,40 @@ TEST(TransferFromTheWindow, ADoubleClickOnALoggedSpotTypesItAndTellsTheCompanion
     return received.size() >= 4;
   }, std::chrono::seconds(5));
   EXPECT_NE(std::find(received.begin(), received.end(), std::string("CALL JA2XYZ\r\0", 13)), received.end());
+}
+
+// The real program with an ICOM radio driven through the companion (RigKelvane=1): the companion
+// hears the rig's frames first, right after "CLR", and the QTH, code, call and remarks after them.
+TEST(TransferFromTheWindow, TheCompanionHearsTheRigsFramesBeforeTheSpotsDatagrams) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  QUdpSocket companion;
+  ASSERT_TRUE(companion.bind(QHostAddress::LocalHost, 0));
+  QTemporaryDir folder;
+  const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
+  std::ofstream(ini, std::ios::binary) << Utf8ToCp932(
+      "[First_1]\r\nHAMLOG1=C:\\HAMLOG\\\r\n[First]\r\nRMKS_SEL=1\r\n"
+      "[Kelvane]\r\nIP=127.0.0.1\r\nPORT=" +
+      std::to_string(companion.localPort()) +
+      "\r\nCALL=1\r\nCODE=1\r\nQTH=1\r\nCLEAR=1\r\n"
+      "[RigDirect]\r\nUse=1\r\nMaker=0\r\nRigKelvane=1\r\nRigID=110\r\nPcID=80\r\n");
+  auto shared = std::make_shared<RecordingDesktop::Shared>();
+  test::StartedApplication window = test::StartApplication(
+      QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key", std::make_unique<RecordingDesktop>(shared));
+  window->Timer1()->stop();
+  window.app->TransferLogLine("1___48233 26/12/14 21:38 JA6GPR 7,016.0 SSB 4101 佐賀県佐賀市 905km 599 TU JA1ABC＠東京都練馬区#1");
+  ASSERT_TRUE(WaitUntil([&] { return !window.app->Transfer().Busy(); }));
+
+  std::vector<std::string> received;
+  WaitUntil([&] {
+    while (companion.hasPendingDatagrams()) received.push_back(companion.receiveDatagram().data().toStdString());
+    return received.size() >= 7;
+  }, std::chrono::seconds(5));
+  EXPECT_EQ(received, (std::vector<std::string>{std::string("CLR \r\0", 6),
+                                                std::string("ICOM_MODE_FEFE6E500600FD\r\0", 26),
+                                                std::string("ICOM_FREQ_FEFE6E50050060010700FD\r\0", 34),
+                                                Utf8ToCp932("QTH 佐賀県佐賀市\r") + '\0', std::string("CODE 4101\r\0", 11),
+                                                std::string("CALL JA6GPR\r\0", 13), std::string("RMK1 599 TU\r\0", 13)}));
+  window->close();
 }
 
 }  // namespace

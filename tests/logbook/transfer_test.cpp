@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "rig/rig_dialects.h"
 #include "text/cp932.h"
 
 namespace tarnwick {
@@ -139,7 +142,12 @@ TEST_F(Transfer, FrequencyModeAndQthTexts) {
   const char* kDefault = "PSK=SSB,RTTY=SSB,SSTV=SSB";
   const std::tuple<const char*, const char*, const char*> modes[] = {
       {"RTTY", kDefault, "SSB"}, {"SSB", kDefault, "SSB"},  {"TTY", kDefault, "TTY"},   {"", kDefault, ""},
-      {"rtty", kDefault, "rtty"}, {"RTTY", "RTTY", "RTTY"}, {"RTTY", "RTTY=,PSK=SSB", ""}, {"RTTY", " RTTY=SSB X", "SSB"}};
+      {"rtty", kDefault, "rtty"}, {"RTTY", "RTTY", "RTTY"}, {"RTTY", "RTTY=,PSK=SSB", ""},
+      {"RTTY", " RTTY=SSB X", "SSB"},
+      // Blanks separate entries as commas do, in any mix.
+      {"RTTY", "PSK=SSB RTTY=SSB", "SSB"}, {"PSK", "PSK=SSB RTTY=SSB", "SSB"},
+      {"SSTV", "PSK=SSB  RTTY=SSB,\tSSTV=FM", "FM"}, {"RTTY", "PSK=SSB, RTTY=SSB", "SSB"},
+      {"SSB", "PSK=SSB RTTY=SSB", "SSB"}, {"RTTY", "PSK=RTTY=X", "RTTY"}};
   for (const auto& [mode, conversion, sent] : modes) EXPECT_EQ(ConvertMode(mode, conversion), sent) << mode << " / " << conversion;
 
   const std::pair<const char*, const char*> qths[] = {
@@ -151,6 +159,36 @@ TEST_F(Transfer, FrequencyModeAndQthTexts) {
   line.replace(line.find(" CW "), 4, " RTTY ");
   EXPECT_EQ(Fields(line)[3], "20007 'SSB'");
   EXPECT_EQ(memory.rigModeText, "RTTY");
+}
+
+// A column of hundreds of digits reads as no frequency: field 6 shows it as it reads, but the rig
+// is sent no frequency command in any dialect (0 Hz would tune the radio off every band).
+TEST_F(Transfer, AFrequencyColumnThatOverflowsTunesTheRigToNoFrequency) {
+  for (const std::string& digits : {std::string(400, '9'), "-" + std::string(400, '9')}) {
+    const TransferFrequency frequency = ReadTransferFrequency(digits);
+    EXPECT_TRUE(std::isinf(frequency.megahertz) && frequency.megahertz > 0) << frequency.megahertz;
+  }
+  settings.directRig = true;
+  const auto rigMegahertz = [&](const std::string& line) {
+    for (const TransferStep& step : PlanTransfer({line, settings, tables, false, now}, memory)) {
+      if (const auto* finish = std::get_if<FinishListStep>(&step)) return finish->rigMegahertz;
+    }
+    ADD_FAILURE() << "no rig step";
+    return 0.0;
+  };
+  std::string overflowing = kLine;
+  overflowing.replace(overflowing.find("7,016.0"), 7, std::string(400, '7'));
+  const double none = rigMegahertz(overflowing);
+  const double usual = rigMegahertz(kLine);
+  for (const RigDialectRow& row : RigDialects()) {
+    const auto frequencyCommands = [&](double megahertz) {
+      const std::vector<RigCommand> commands = row.buildCommands(megahertz, "CW", 0x6E, 0xE0);
+      return std::count_if(commands.begin(), commands.end(),
+                           [](const RigCommand& c) { return c.kind == RigCommand::Kind::Frequency; });
+    };
+    EXPECT_EQ(frequencyCommands(usual), 1) << row.name;
+    EXPECT_EQ(frequencyCommands(none), 0) << row.name;
+  }
 }
 
 TEST_F(Transfer, TheRemarksRunFromTheirColumnUpToTheSpotterAndJoinTheRoadsideText) {
@@ -252,6 +290,21 @@ TEST_F(Transfer, TheCompanionIsToldInItsOrder) {
   unknownQth.replace(unknownQth.find("佐賀県佐賀市"), std::string("佐賀県佐賀市").size(), "?");
   steps = Plan(unknownQth);
   EXPECT_EQ(steps[steps.size() - 3], "udp 'QTH \r'");
+}
+
+// An unusable mode column gives empty text, which is no CW: the companion is cleared first and the
+// focus settled after the logging program, as for any mode but CW.
+TEST_F(Transfer, AnUnusableModeColumnClearsTheCompanionAsAnyModeButCw) {
+  settings.companionCall = settings.companionClear = true;
+  for (const char* setting : {"0", "21", "x", "30"}) {
+    settings.modeColumn = setting;
+    const std::vector<std::string> steps = Plan(kLine);
+    ASSERT_GE(steps.size(), 4u) << setting;
+    EXPECT_EQ(steps[0], "udp 'CLR \r'") << setting;
+    EXPECT_EQ(std::vector<std::string>(steps.end() - 4, steps.end()),
+              (std::vector<std::string>{"focus companion", "settle", "udp 'CALL JA6GPR\r'", "udp 'RMK1 599 TU\r'"}))
+        << setting;
+  }
 }
 
 TEST_F(Transfer, UnusableColumnSettingsLeaveTheirFieldsOut) {

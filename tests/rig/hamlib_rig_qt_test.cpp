@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "acquire/fetch_test_support.h"
 #include "app/application_test_support.h"
@@ -74,7 +76,8 @@ class DummyRigctld {
 };
 
 // A peer on a loopback port that accepts rigctld's clients and answers every line with `reply`
-// (nothing at all when it is empty); the first `dropped` connections it closes at once.
+// (nothing at all when it is empty); the first `dropped` connections it closes at once. Between
+// replies it can say something unasked, and it counts the connections its clients dropped.
 class FakeRigctld {
  public:
   explicit FakeRigctld(QByteArray reply, int dropped = 0) : reply_(std::move(reply)), dropped_(dropped) {
@@ -86,6 +89,8 @@ class FakeRigctld {
           client->close();
           continue;
         }
+        clients_.push_back(client);
+        QObject::connect(client, &QTcpSocket::disconnected, client, [this] { ++disconnections_; });
         QObject::connect(client, &QTcpSocket::readyRead, client, [this, client] {
           lines_ += client->readAll();
           if (!reply_.isEmpty()) client->write(reply_);
@@ -95,12 +100,55 @@ class FakeRigctld {
   }
   int Port() const { return server_.serverPort(); }
   const QByteArray& Lines() const { return lines_; }
+  int Disconnections() const { return disconnections_; }
+  void SayUnasked(const QByteArray& bytes) {
+    for (const QPointer<QTcpSocket>& client : clients_) {
+      if (client && client->state() == QAbstractSocket::ConnectedState) client->write(bytes);
+    }
+  }
 
  private:
   QTcpServer server_;
   QByteArray reply_;
   int dropped_;
   QByteArray lines_;
+  std::vector<QPointer<QTcpSocket>> clients_;
+  int disconnections_ = 0;
+};
+
+// A peer that answers the first line with a stream of bytes without a line end, 64 KB at a time as
+// its client takes them, until the client drops it (or 64 MB have gone, so the test always ends).
+class StreamingRigctld {
+ public:
+  StreamingRigctld() {
+    server_.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* client = server_.nextPendingConnection()) {
+        QObject::connect(client, &QTcpSocket::disconnected, client, [this] { dropped_ = true; });
+        QObject::connect(client, &QTcpSocket::readyRead, client, [this, client] {
+          client->readAll();
+          if (sent_ == 0) Stream(client);
+        });
+        QObject::connect(client, &QTcpSocket::bytesWritten, client, [this, client] {
+          if (client->bytesToWrite() == 0) Stream(client);
+        });
+      }
+    });
+  }
+  int Port() const { return server_.serverPort(); }
+  bool Dropped() const { return dropped_; }
+  qint64 Sent() const { return sent_; }
+
+ private:
+  void Stream(QTcpSocket* client) {
+    if (dropped_ || sent_ >= 64 * 1024 * 1024 || client->state() != QAbstractSocket::ConnectedState) return;
+    const QByteArray chunk(64 * 1024, '7');
+    sent_ += client->write(chunk);
+  }
+
+  QTcpServer server_;
+  qint64 sent_ = 0;
+  bool dropped_ = false;
 };
 
 class HamlibRigTest : public ::testing::Test {
@@ -209,6 +257,31 @@ TEST_F(HamlibRigTest, AConnectionClosedAtOnceIsMadeAgainOncePerTransfer) {
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages.takeFirst(),
             QStringLiteral("Hamlib rigctld (127.0.0.1:%1) に接続できません").arg(closingAlways.Port()));
+}
+
+// A peer that is no rigctld must not grow the program: a reply that runs on without a line end is
+// cut at 64 KB, and bytes nobody asked for (between transfers, or after a reply) end the connection.
+TEST_F(HamlibRigTest, APeerThatStreamsOrSpeaksUnaskedIsDropped) {
+  StreamingRigctld streaming;
+  settings.port = streaming.Port();
+  Transfer(14.025, "CW");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages.takeFirst(),
+            QStringLiteral("Hamlib rigctld (127.0.0.1:%1) の応答が長すぎるため切断しました").arg(streaming.Port()));
+  EXPECT_TRUE(WaitUntil([&] { return streaming.Dropped(); }, std::chrono::seconds(10)));
+  EXPECT_LT(streaming.Sent(), 64 * 1024 * 1024);
+
+  // Unasked bytes between transfers: the connection goes without a word; the next transfer makes
+  // a new one and is answered as usual.
+  FakeRigctld chatty{"RPRT 0\n"};
+  settings.port = chatty.Port();
+  Transfer(14.025, "CW");
+  EXPECT_EQ(chatty.Disconnections(), 0);
+  chatty.SayUnasked("hello\n");
+  EXPECT_TRUE(WaitUntil([&] { return chatty.Disconnections() == 1; }, std::chrono::seconds(10)));
+  Transfer(7.025, "CW");
+  EXPECT_EQ(chatty.Lines(), "M CW 0\nF 14025000\nM CW 0\nF 7025000\n");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 // The real program: a transfer of a logged spot with RigDirect Maker=5 tunes the dummy radio.

@@ -65,5 +65,68 @@ TEST(RigctldCommands, ReportLines) {
   }
 }
 
+using Kind = RigctldReplyReader::Outcome::Kind;
+
+// A reply in pieces, each read's outcome in order.
+std::vector<RigctldReplyReader::Outcome> Read(RigctldReplyReader& reader, const std::vector<std::string>& reads) {
+  std::vector<RigctldReplyReader::Outcome> outcomes;
+  for (const std::string& bytes : reads) outcomes.push_back(reader.Take(bytes));
+  return outcomes;
+}
+
+TEST(RigctldReplyReader, AReplyEndsWithItsReportLineInAnyPieces) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> reads;
+    std::vector<RigctldReplyReader::Outcome> outcomes;
+  };
+  const std::vector<Case> cases = {
+      {"whole", {"RPRT 0\n"}, {{Kind::Reported, 0}}},
+      {"split", {"RP", "RT -1", "1\r\n"}, {{}, {}, {Kind::Reported, -11}}},
+      {"extended echo first", {"set_freq: 14025000\nRPR", "T 0\n"}, {{}, {Kind::Reported, 0}}},
+      {"nothing yet", {""}, {{}}},
+      {"more after the report", {"RPRT 0\nRPRT 0\n"}, {{Kind::Unasked}}},
+  };
+  for (const Case& c : cases) {
+    RigctldReplyReader reader;
+    reader.Await();
+    EXPECT_EQ(Read(reader, c.reads), c.outcomes) << c.name;
+    EXPECT_EQ(reader.Awaiting(), c.outcomes.back().kind == Kind::Pending) << c.name;
+    EXPECT_EQ(reader.Kept(), 0u) << c.name;
+  }
+
+  // Bytes while nothing is awaited, before any line or after a reply, are unasked.
+  RigctldReplyReader reader;
+  EXPECT_EQ(reader.Take(""), RigctldReplyReader::Outcome{});
+  EXPECT_EQ(reader.Take("RPRT 0\n").kind, Kind::Unasked);
+  reader.Await();
+  EXPECT_EQ(reader.Take("RPRT 0\n").kind, Kind::Reported);
+  EXPECT_EQ(reader.Take("\n").kind, Kind::Unasked);
+}
+
+TEST(RigctldReplyReader, AReplyIsCutAt64KilobytesWithOrWithoutLineEnds) {
+  constexpr size_t kLimit = RigctldReplyReader::kReplyLimit;
+  RigctldReplyReader reader;
+  reader.Await();
+  EXPECT_EQ(reader.Take(std::string(kLimit, '7')).kind, Kind::Pending);
+  EXPECT_EQ(reader.Kept(), kLimit);
+  EXPECT_EQ(reader.Take("7").kind, Kind::TooLong);
+  EXPECT_EQ(reader.Kept(), 0u);
+  EXPECT_FALSE(reader.Awaiting());
+
+  // Lines passed over count towards the limit too.
+  reader.Await();
+  const std::string line(999, 'x');
+  Kind last = Kind::Pending;
+  for (int i = 0; i < 100 && last == Kind::Pending; ++i) last = reader.Take(line + "\n").kind;
+  EXPECT_EQ(last, Kind::TooLong);
+
+  // A reply of exactly the limit still ends well.
+  reader.Await();
+  const std::string report = "RPRT 0\n";
+  EXPECT_EQ(reader.Take(std::string(kLimit - report.size() - 1, 'x') + "\n" + report),
+            (RigctldReplyReader::Outcome{Kind::Reported, 0}));
+}
+
 }  // namespace
 }  // namespace tarnwick
