@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <new>
 
+#include "platform/regular_file.h"
 #include "spot/band_plan.h"
 #include "text/cp932.h"
 #include "text/text_utils.h"
@@ -144,6 +146,33 @@ ModeClass AdifModeClass(std::string_view mode) {
   // ADIF's PSK mode (submodes PSK31, BPSK63…) and a spot that names the submode itself.
   if (m.starts_with("PSK") || m.starts_with("BPSK") || m.starts_with("QPSK")) return ModeClass::Psk;
   return ModeClass::Other;
+}
+
+AdifLogReading ReadAdifLogFile(const std::filesystem::path& path, std::string_view codeField, std::uint64_t maxBytes,
+                               const std::atomic<bool>* stop) {
+  try {
+    std::string bytes;
+    switch (platform::ReadRegularFile(path, maxBytes, bytes, stop)) {
+      case platform::RegularFileRead::Read:
+        break;
+      case platform::RegularFileRead::CannotOpen:
+        return {nullptr, AdifUnreadable::CannotOpen};
+      case platform::RegularFileRead::NotRegularFile:
+        return {nullptr, AdifUnreadable::NotRegularFile};
+      case platform::RegularFileRead::TooLarge:
+        return {nullptr, AdifUnreadable::TooLarge};
+      case platform::RegularFileRead::ReadFailed:
+        return {nullptr, AdifUnreadable::ReadFailed};
+      case platform::RegularFileRead::Stopped:
+        return {nullptr, AdifUnreadable::Stopped};
+    }
+    auto index = std::make_shared<const AdifLogIndex>(AdifLogIndex::Build(bytes, codeField));
+    return {std::move(index), AdifUnreadable::None};
+  } catch (const std::bad_alloc&) {
+    return {nullptr, AdifUnreadable::OutOfMemory};
+  } catch (...) {
+    return {nullptr, AdifUnreadable::ReadFailed};
+  }
 }
 
 uint32_t AdifLogIndex::Names::Intern(std::string text) {

@@ -9,8 +9,11 @@
 // header (it may hold fields of its own, which are not contacts). The last record may lack its
 // `<EOR>`. Fields the index does not use are skipped unread.
 //   <CALL:6>JA1ABC<BAND:3>40m<MODE:2>CW<EOR>
+#include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +48,26 @@ uint8_t AdifBandOfName(std::string_view name);
 // CW, FM, AM, PSK (also PSK31, BPSK…), RTTY, or Other. Unlike ModeClassOf (which picks the list's mode filters) it
 // reads a spot's "USB" as SSB, because ADIF writes sidebands as SSB with the sideband as submode.
 ModeClass AdifModeClass(std::string_view mode);
+
+class AdifLogIndex;
+
+// The largest log read: about five million contacts of 100 bytes. A larger file is unreadable
+// (said so), so a link to an endless device or a huge file never exhausts the memory.
+inline constexpr std::uint64_t kAdifMaxFileBytes = 500ull * 1000 * 1000;
+
+// Why a log gave no index.
+enum class AdifUnreadable { None, CannotOpen, NotRegularFile, TooLarge, ReadFailed, OutOfMemory, Stopped };
+
+struct AdifLogReading {
+  std::shared_ptr<const AdifLogIndex> index;  // null unless `why` is None
+  AdifUnreadable why = AdifUnreadable::None;
+};
+
+// Reads and indexes the log at `path`: opened once without blocking, a regular file only, at
+// most `maxBytes`. Never throws: every failure, running out of memory too, is an unreadable log.
+// `stop`, when given, ends a reading early (as Stopped).
+AdifLogReading ReadAdifLogFile(const std::filesystem::path& path, std::string_view codeField,
+                               std::uint64_t maxBytes = kAdifMaxFileBytes, const std::atomic<bool>* stop = nullptr);
 
 class AdifLogIndex {
  public:
