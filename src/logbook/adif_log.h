@@ -93,7 +93,7 @@ class AdifLogIndex {
   struct Contact {
     uint8_t band = kAdifNoBand;
     uint8_t modeClass = 0;
-    uint16_t modeName = 0;  // interned mode (or submode) name, for the Other class
+    uint16_t modeName = 0;  // interned mode (or submode) name, for the Other class; see kNoModeId
     uint32_t code = 0;      // interned folded code; 0 is "none"
   };
   // Interned texts; id 0 is the empty text.
@@ -102,6 +102,12 @@ class AdifLogIndex {
     uint32_t Intern(std::string text);
     uint32_t Find(const std::string& text) const;
   };
+  // The mode names past the ids a Contact holds share this one, which equals no mode: such a
+  // contact never counts as worked in the same mode, and no spot's mode is taken for another.
+  static constexpr uint16_t kNoModeId = 0xFFFF;
+  static uint16_t ModeId(uint32_t interned) {
+    return interned < kNoModeId ? static_cast<uint16_t>(interned) : kNoModeId;
+  }
   bool ContactHolds(const Contact& contact, const Contact& spot, const ListLogbookSettings& s, bool codeSearch) const;
 
   std::unordered_map<std::string, std::vector<Contact>> byCall_;

@@ -170,6 +170,34 @@ TEST(AdifIndex, TheListsSwitchesAndTheCodeSearch) {
   EXPECT_FALSE(index.IsFirstQso({1, {"JA9ZZZ", "7,010.0", "CW", "岡山県-01"}, settings})) << "roadside codes";
 }
 
+// A mode name gets an id of its own only while there are ids left; one without never equals a
+// spot's mode, so neither an unknown spot mode nor a late logged mode is taken for another. The
+// log (70,000 one-field contacts of one station, about 2 MB) is made in memory.
+TEST(AdifIndex, ModeNamesPastTheLastIdMatchNothing) {
+  constexpr int kModes = 70'000;
+  const auto nameOf = [](int n) {
+    std::string name = "M";
+    for (; n > 0; n /= 36) name += "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[n % 36];
+    return name;
+  };
+  std::string log;
+  for (int n = 0; n < kModes; ++n) {
+    const std::string name = nameOf(n);
+    log += "<CALL:6>JA1ABC<MODE:" + std::to_string(name.size()) + ">" + name + "<EOR>";
+  }
+  const AdifLogIndex index = AdifLogIndex::Build(log, "CNTY");
+  ASSERT_EQ(index.ContactCount(), static_cast<size_t>(kModes));
+  ListLogbookSettings settings;
+  settings.use = true;
+  settings.mode = true;
+  const auto first = [&](const std::string& mode) {
+    return index.IsFirstQso({1, {"JA1ABC", "7,010.0", mode, ""}, settings});
+  };
+  EXPECT_FALSE(first(nameOf(1))) << "a mode with an id of its own is worked";
+  EXPECT_TRUE(first("JT65")) << "a mode never logged";
+  EXPECT_TRUE(first(nameOf(kModes - 1))) << "the last mode logged, past the ids";
+}
+
 // Reading a log file: whatever the path names, the reader ends with an index or a reason, and
 // never blocks, aborts or reads without bound.
 class AdifLogFile : public ::testing::Test {
