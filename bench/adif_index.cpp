@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "logbook/adif_log.h"
@@ -49,11 +48,8 @@ void BM_AdifIndexFromFile(benchmark::State& state) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "tarnwick-bench-adif-index.adi";
   const std::string log = GeneratedLog();
   std::ofstream(file, std::ios::binary) << log;
-  for (auto _ : state) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    benchmark::DoNotOptimize(tarnwick::AdifLogIndex::Build(bytes, "CNTY"));
-  }
+  // The program's own road: the open, the regular-file check and the read in pieces.
+  for (auto _ : state) benchmark::DoNotOptimize(tarnwick::ReadAdifLogFile(file, "CNTY"));
   std::filesystem::remove(file);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * log.size()));
   state.counters["contacts"] = kContacts;

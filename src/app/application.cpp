@@ -126,6 +126,10 @@ Application::Application(ApplicationOptions options, QObject* parent)
   });
   connect(transfer_.get(), &TransferRunner::statusText, Form1.get(), &TForm1::ShowStatusText);
   connect(rig_.get(), &RigControl::statusText, Form1.get(), &TForm1::ShowStatusText);
+  connect(&intake_->FirstQsoRouter(), &AdifFirstQsoCheck::unreadable, Form1.get(),
+          [this](const QString& file, const QString& why) {
+            Form1->ShowStatusText(QStringLiteral("ADIF ログを読めません: %1 (%2)").arg(file, why));
+          });
   // The tables are kept until the program closes.
   connect(Form1.get(), &TForm1::closeCompleted, this, [this] { roadside_->Release(); });
 

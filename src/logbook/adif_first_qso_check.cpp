@@ -1,7 +1,5 @@
 #include "logbook/adif_first_qso_check.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "text/text_utils.h"
@@ -15,12 +13,22 @@ std::filesystem::path PathOf(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-std::shared_ptr<const AdifLogIndex> ReadIndex(const std::string& file, const std::string& codeField) {
-  std::ifstream in(PathOf(file), std::ios::binary);
-  if (!in) return nullptr;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return nullptr;
-  return std::make_shared<const AdifLogIndex>(AdifLogIndex::Build(bytes, codeField));
+QString ReasonText(AdifUnreadable why) {
+  switch (why) {
+    case AdifUnreadable::NotRegularFile:
+      return QStringLiteral("通常のファイルではありません");
+    case AdifUnreadable::TooLarge:
+      return QStringLiteral("大きすぎます (上限 500 MB)");
+    case AdifUnreadable::CannotOpen:
+      return QStringLiteral("開けません");
+    case AdifUnreadable::OutOfMemory:
+      return QStringLiteral("メモリが足りません");
+    case AdifUnreadable::ReadFailed:
+    case AdifUnreadable::Stopped:
+    case AdifUnreadable::None:
+      break;
+  }
+  return QStringLiteral("読み取りに失敗しました");
 }
 
 }  // namespace
@@ -29,6 +37,10 @@ AdifFirstQsoCheck::AdifFirstQsoCheck(FirstQsoCheck& library, Clock clock, QObjec
     : QObject(parent), library_(library), clock_(std::move(clock)) {}
 
 AdifFirstQsoCheck::~AdifFirstQsoCheck() {
+  // Joining cannot hang: the reading opens the file without blocking and reads a regular file
+  // only (a FIFO or a device is refused at the open), it stops between two 1 MB pieces once
+  // stopping_ is set, and what it indexes is bounded by kAdifMaxFileBytes.
+  stopping_ = true;
   for (auto& [key, log] : logs_) {
     if (log.reader.joinable()) log.reader.join();
   }
@@ -69,37 +81,53 @@ void AdifFirstQsoCheck::Look(Log& log) {
   if (log.lastLook && now - *log.lastLook < kLookInterval) return;
   log.lastLook = now;
   if (log.reader.joinable()) return;  // a reading is running; the next look compares again
-  std::error_code failed;
+  // One error code per call: a shared one would be cleared by the second call's success.
+  std::error_code sizeFailed;
+  std::error_code timeFailed;
   const std::filesystem::path path = PathOf(log.file);
-  const FileStamp stamp{std::filesystem::file_size(path, failed), std::filesystem::last_write_time(path, failed)};
-  if (failed) {
-    // Gone or unreadable: no answers from a log that is no longer there.
+  const std::uintmax_t size = std::filesystem::file_size(path, sizeFailed);
+  const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, timeFailed);
+  if (sizeFailed || timeFailed) {
+    // Gone, or no regular file: no answers from it. The reading refuses it too and tells why.
     log.index.reset();
-    log.indexedStamp.reset();
+    StartReading(log, std::nullopt);
     return;
   }
+  const FileStamp stamp{size, time};
   if (log.indexedStamp == stamp) return;
   StartReading(log, stamp);
 }
 
-void AdifFirstQsoCheck::StartReading(Log& log, const FileStamp& stamp) {
+void AdifFirstQsoCheck::StartReading(Log& log, const std::optional<FileStamp>& stamp) {
   log.indexedStamp = stamp;
   const std::pair<std::string, std::string> key{log.file, log.codeField};
   log.reader = std::thread([this, key] {
-    std::shared_ptr<const AdifLogIndex> index = ReadIndex(key.first, key.second);
-    // Back on the user-interface thread; dropped by Qt if this object is gone by then (the
-    // destructor joins this thread first, so `this` is still whole while the call is queued).
-    QMetaObject::invokeMethod(
-        this,
-        [this, key, index = std::move(index)] {
-          Log& log = logs_[key];
-          if (log.reader.joinable()) log.reader.join();
-          if (index == nullptr) log.indexedStamp.reset();
-          log.index = index;
-          emit indexed(QString::fromStdString(key.first), index ? index->ContactCount() : 0);
-        },
-        Qt::QueuedConnection);
+    // Nothing may escape a thread of its own (it would end the program): ReadAdifLogFile throws
+    // nothing, and should handing the result back fail for want of memory, the reading is lost.
+    try {
+      AdifLogReading reading = ReadAdifLogFile(PathOf(key.first), key.second, kAdifMaxFileBytes, &stopping_);
+      // Back on the user-interface thread; dropped by Qt if this object is gone by then (the
+      // destructor joins this thread first, so `this` is still whole while the call is queued).
+      QMetaObject::invokeMethod(
+          this, [this, key, reading = std::move(reading)] { Finished(key, reading); }, Qt::QueuedConnection);
+    } catch (...) {
+    }
   });
+}
+
+void AdifFirstQsoCheck::Finished(const std::pair<std::string, std::string>& key, const AdifLogReading& reading) {
+  Log& log = logs_[key];
+  if (log.reader.joinable()) log.reader.join();
+  const QString file = QString::fromStdString(key.first);
+  if (reading.index == nullptr) log.indexedStamp.reset();
+  log.index = reading.index;
+  if (reading.why == AdifUnreadable::None) {
+    // Read again: a later failure is news.
+    std::erase_if(told_, [&](const auto& told) { return told.first == key.first; });
+  } else if (reading.why != AdifUnreadable::Stopped && told_.insert({key.first, reading.why}).second) {
+    emit unreadable(file, ReasonText(reading.why));
+  }
+  emit indexed(file, reading.index ? reading.index->ContactCount() : 0);
 }
 
 }  // namespace tarnwick

@@ -6,13 +6,16 @@
 // changed. The file is looked at (one stat) at most once a minute, when a question needs it or
 // Prepare names it. Reading and indexing run on a short-lived thread of their own, so the window
 // never waits for a large log: until the new index is ready the old one answers, and before the
-// first one is ready the answer is "no" (the list's words decide). A log that cannot be read
-// answers "no" as well. Prepare at start and after the settings dialog lets the first patrol find
-// the index ready. Owned by the application object; user-interface thread only (the reading
-// thread touches nothing but the file and its own index, which it hands back as a queued call).
+// first one is ready the answer is "no" (the list's words decide). A log that cannot be read (not
+// a regular file, over kAdifMaxFileBytes, not to be opened, no memory for it) answers "no" as
+// well, and `unreadable` says why, once per file and reason. Prepare at start and after the
+// settings dialog lets the first patrol find the index ready. Owned by the application object;
+// user-interface thread only (the reading thread touches nothing but the file and its own index,
+// which it hands back as a queued call).
 #include <QObject>
 #include <QString>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -38,7 +42,7 @@ class AdifFirstQsoCheck : public QObject, public FirstQsoCheck {
   // `library` answers the lists without an ADIF log; `clock` is the time the minute is measured by.
   explicit AdifFirstQsoCheck(FirstQsoCheck& library, Clock clock = std::chrono::steady_clock::now,
                              QObject* parent = nullptr);
-  // Waits for a reading still running.
+  // Ends a reading still running and waits for it (see the destructor why that cannot hang).
   ~AdifFirstQsoCheck() override;
 
   bool IsFirstQso(const FirstQsoQuery& query) override;
@@ -52,6 +56,9 @@ class AdifFirstQsoCheck : public QObject, public FirstQsoCheck {
  signals:
   // A reading has ended: the log's index holds `contacts` contacts (0 when it could not be read).
   void indexed(const QString& file, qulonglong contacts);
+  // A reading found the log unreadable; `why` is a short text for the status field. Told once
+  // per file and reason, again only after the file was read in between.
+  void unreadable(const QString& file, const QString& why);
 
  private:
   struct FileStamp {
@@ -69,12 +76,16 @@ class AdifFirstQsoCheck : public QObject, public FirstQsoCheck {
   };
   Log& LogOf(const ListLogbookSettings& settings);
   void Look(Log& log);
-  void StartReading(Log& log, const FileStamp& stamp);
+  // `stamp` is nothing when the look failed (the reading then tells why).
+  void StartReading(Log& log, const std::optional<FileStamp>& stamp);
+  void Finished(const std::pair<std::string, std::string>& key, const AdifLogReading& reading);
 
   FirstQsoCheck& library_;
   Clock clock_;
   // By file and code field: two lists on one log share its index.
   std::map<std::pair<std::string, std::string>, Log> logs_;
+  std::set<std::pair<std::string, AdifUnreadable>> told_;
+  std::atomic<bool> stopping_{false};  // read by the reading threads
 };
 
 }  // namespace tarnwick

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <new>
 
+#include "platform/regular_file.h"
 #include "spot/band_plan.h"
 #include "text/cp932.h"
 #include "text/text_utils.h"
@@ -146,6 +148,33 @@ ModeClass AdifModeClass(std::string_view mode) {
   return ModeClass::Other;
 }
 
+AdifLogReading ReadAdifLogFile(const std::filesystem::path& path, std::string_view codeField, std::uint64_t maxBytes,
+                               const std::atomic<bool>* stop) {
+  try {
+    std::string bytes;
+    switch (platform::ReadRegularFile(path, maxBytes, bytes, stop)) {
+      case platform::RegularFileRead::Read:
+        break;
+      case platform::RegularFileRead::CannotOpen:
+        return {nullptr, AdifUnreadable::CannotOpen};
+      case platform::RegularFileRead::NotRegularFile:
+        return {nullptr, AdifUnreadable::NotRegularFile};
+      case platform::RegularFileRead::TooLarge:
+        return {nullptr, AdifUnreadable::TooLarge};
+      case platform::RegularFileRead::ReadFailed:
+        return {nullptr, AdifUnreadable::ReadFailed};
+      case platform::RegularFileRead::Stopped:
+        return {nullptr, AdifUnreadable::Stopped};
+    }
+    auto index = std::make_shared<const AdifLogIndex>(AdifLogIndex::Build(bytes, codeField));
+    return {std::move(index), AdifUnreadable::None};
+  } catch (const std::bad_alloc&) {
+    return {nullptr, AdifUnreadable::OutOfMemory};
+  } catch (...) {
+    return {nullptr, AdifUnreadable::ReadFailed};
+  }
+}
+
 uint32_t AdifLogIndex::Names::Intern(std::string text) {
   const auto [at, added] = ids.try_emplace(std::move(text), static_cast<uint32_t>(ids.size()));
   return at->second;
@@ -182,8 +211,13 @@ AdifLogIndex AdifLogIndex::Build(std::string_view file, std::string_view codeFie
     }
     contact.modeClass = static_cast<uint8_t>(AdifModeClass(mode));
     if (contact.modeClass == static_cast<uint8_t>(ModeClass::Other)) {
-      contact.modeName =
-          static_cast<uint16_t>(std::min<uint32_t>(index.modes_.Intern(ModeName(mode, submode)), 0xFFFF));
+      // Past the last id a contact holds a new name is no longer kept: it could not be told apart.
+      std::string name = ModeName(mode, submode);
+      uint32_t id = index.modes_.Find(name);
+      if (id == std::numeric_limits<uint32_t>::max() && index.modes_.ids.size() < kNoModeId) {
+        id = index.modes_.Intern(std::move(name));
+      }
+      contact.modeName = ModeId(id);
     }
     contact.code = code.empty() ? 0 : index.codes_.Intern(Folded(AdifText(code)));
     index.byCall_[std::move(key)].push_back(contact);
@@ -198,7 +232,10 @@ AdifLogIndex AdifLogIndex::Build(std::string_view file, std::string_view codeFie
 bool AdifLogIndex::ContactHolds(const Contact& contact, const Contact& spot, const ListLogbookSettings& s,
                                 bool codeSearch) const {
   if (s.band && (spot.band == kAdifNoBand || contact.band != spot.band)) return false;
-  if (s.mode && (contact.modeClass != spot.modeClass || contact.modeName != spot.modeName)) return false;
+  if (s.mode &&
+      (contact.modeClass != spot.modeClass || contact.modeName != spot.modeName || contact.modeName == kNoModeId)) {
+    return false;
+  }
   // A spot without a code is worked by any contact, as in the library's walk.
   if (s.code && !codeSearch && spot.code != 0 && contact.code != spot.code) return false;
   return true;
@@ -232,8 +269,8 @@ bool AdifLogIndex::IsFirstQso(const FirstQsoQuery& query) const {
   spot.band = AdifBandOfMegahertz(LeadingMegahertz(SpotMegahertz(query.spot.frequency)));
   spot.modeClass = static_cast<uint8_t>(AdifModeClass(query.spot.mode));
   if (spot.modeClass == static_cast<uint8_t>(ModeClass::Other)) {
-    // A mode no contact has matches none (the id past the last one).
-    spot.modeName = static_cast<uint16_t>(std::min<uint32_t>(modes_.Find(Folded(query.spot.mode)), 0xFFFF));
+    // A mode no contact has matches none.
+    spot.modeName = ModeId(modes_.Find(Folded(query.spot.mode)));
   }
   spot.code = spotCode;
   return std::none_of(contacts->begin(), contacts->end(),

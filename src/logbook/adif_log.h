@@ -9,8 +9,11 @@
 // header (it may hold fields of its own, which are not contacts). The last record may lack its
 // `<EOR>`. Fields the index does not use are skipped unread.
 //   <CALL:6>JA1ABC<BAND:3>40m<MODE:2>CW<EOR>
+#include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +49,26 @@ uint8_t AdifBandOfName(std::string_view name);
 // reads a spot's "USB" as SSB, because ADIF writes sidebands as SSB with the sideband as submode.
 ModeClass AdifModeClass(std::string_view mode);
 
+class AdifLogIndex;
+
+// The largest log read: about five million contacts of 100 bytes. A larger file is unreadable
+// (said so), so a link to an endless device or a huge file never exhausts the memory.
+inline constexpr std::uint64_t kAdifMaxFileBytes = 500ull * 1000 * 1000;
+
+// Why a log gave no index.
+enum class AdifUnreadable { None, CannotOpen, NotRegularFile, TooLarge, ReadFailed, OutOfMemory, Stopped };
+
+struct AdifLogReading {
+  std::shared_ptr<const AdifLogIndex> index;  // null unless `why` is None
+  AdifUnreadable why = AdifUnreadable::None;
+};
+
+// Reads and indexes the log at `path`: opened once without blocking, a regular file only, at
+// most `maxBytes`. Never throws: every failure, running out of memory too, is an unreadable log.
+// `stop`, when given, ends a reading early (as Stopped).
+AdifLogReading ReadAdifLogFile(const std::filesystem::path& path, std::string_view codeField,
+                               std::uint64_t maxBytes = kAdifMaxFileBytes, const std::atomic<bool>* stop = nullptr);
+
 class AdifLogIndex {
  public:
   AdifLogIndex() = default;
@@ -70,7 +93,7 @@ class AdifLogIndex {
   struct Contact {
     uint8_t band = kAdifNoBand;
     uint8_t modeClass = 0;
-    uint16_t modeName = 0;  // interned mode (or submode) name, for the Other class
+    uint16_t modeName = 0;  // interned mode (or submode) name, for the Other class; see kNoModeId
     uint32_t code = 0;      // interned folded code; 0 is "none"
   };
   // Interned texts; id 0 is the empty text.
@@ -79,6 +102,12 @@ class AdifLogIndex {
     uint32_t Intern(std::string text);
     uint32_t Find(const std::string& text) const;
   };
+  // The mode names past the ids a Contact holds share this one, which equals no mode: such a
+  // contact never counts as worked in the same mode, and no spot's mode is taken for another.
+  static constexpr uint16_t kNoModeId = 0xFFFF;
+  static uint16_t ModeId(uint32_t interned) {
+    return interned < kNoModeId ? static_cast<uint16_t>(interned) : kNoModeId;
+  }
   bool ContactHolds(const Contact& contact, const Contact& spot, const ListLogbookSettings& s, bool codeSearch) const;
 
   std::unordered_map<std::string, std::vector<Contact>> byCall_;

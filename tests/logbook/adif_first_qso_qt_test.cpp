@@ -1,9 +1,14 @@
 // The first-QSO check routed per list to an ADIF log: the index read off the user-interface thread,
-// looked at again only once a minute and re-read when the file changed; and a check-URL cycle of
-// the real program whose list is pointed at an ADIF log.
+// looked at again only once a minute and re-read when the file changed; a path that is no readable
+// log told once and survived; and a check-URL cycle of the real program whose list is pointed at
+// an ADIF log.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -44,6 +49,9 @@ class AdifCheckTest : public ::testing::Test {
     settings.adifFile = file;
     QObject::connect(&check, &AdifFirstQsoCheck::indexed,
                      [this](const QString&, qulonglong contacts) { readings.push_back(contacts); });
+    QObject::connect(&check, &AdifFirstQsoCheck::unreadable, [this](const QString& path, const QString& why) {
+      told.push_back((path + ": " + why).toStdString());
+    });
   }
   void Write(const std::string& text) { std::ofstream(file, std::ios::binary | std::ios::trunc) << text; }
   bool Ask(const char* call) { return check.IsFirstQso({1, CurrentSpotFields{call, "7,010.0", "CW", ""}, settings}); }
@@ -58,7 +66,46 @@ class AdifCheckTest : public ::testing::Test {
   std::chrono::steady_clock::time_point now{};
   AdifFirstQsoCheck check{library, [this] { return now; }};
   std::vector<qulonglong> readings;
+  std::vector<std::string> told;
 };
+
+// A folder, a FIFO without a writer and a link to an endless device each end as an unreadable log,
+// told once, and the check goes on answering. The waits are bounded: a reader that hangs fails
+// the test (and the FIFO is then given a writer, so that the check's end does not hang too).
+TEST_F(AdifCheckTest, APathThatIsNoRegularFileIsToldOnceAndClaimsNothing) {
+  const std::string fifo = folder.path().toStdString() + "/fifo.adi";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = folder.path().toStdString() + "/zero.adi";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const std::string folderPath = folder.path().toStdString() + "/logs";
+  std::filesystem::create_directory(folderPath);
+  const auto releaseFifo = [&] {
+    const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0) close(writer);
+  };
+  for (const std::string& path : {folderPath, fifo, zero}) {
+    told.clear();
+    readings.clear();
+    settings.adifFile = path;
+    EXPECT_FALSE(Ask("JA9ZZZ")) << path;
+    const bool ended = WaitForReadings(1);
+    if (!ended) releaseFifo();
+    ASSERT_TRUE(ended) << path;
+    EXPECT_EQ(told, std::vector<std::string>{path + ": 通常のファイルではありません"});
+    EXPECT_FALSE(check.Indexed(path, "CNTY"));
+    // Looked at again a minute later: still no answer, and not told again.
+    now += std::chrono::minutes(1);
+    EXPECT_FALSE(Ask("JA9ZZZ")) << path;
+    ASSERT_TRUE(WaitForReadings(2)) << path;
+    EXPECT_EQ(told.size(), 1u) << path;
+  }
+  // The check still reads a real log.
+  Write("<CALL:6>JA1ABC<EOR>");
+  settings.adifFile = file;
+  EXPECT_FALSE(Ask("JA9ZZZ"));
+  ASSERT_TRUE(WaitUntil([&] { return check.Indexed(file, "CNTY"); }, std::chrono::seconds(10)));
+  EXPECT_TRUE(Ask("JA9ZZZ"));
+}
 
 TEST_F(AdifCheckTest, AListWithoutAnAdifLogAsksTheLibrary) {
   settings.adifFile = "";
@@ -116,6 +163,24 @@ TEST_F(AdifCheckTest, PrepareReadsTheLogsOfTheListsThatUseTheCheck) {
   // The check off answers no, whatever the log says.
   EXPECT_FALSE(check.IsFirstQso({1, CurrentSpotFields{"JA9ZZZ", "7,010.0", "CW", ""}, off}));
   EXPECT_TRUE(Ask("JA9ZZZ"));
+}
+
+// The program started with a list pointed at a folder keeps running and says why in the status
+// field (it used to end at every start, and the setting kept it from starting again).
+TEST(AdifFirstQsoCycle, ALogThatIsAFolderIsToldInTheStatusField) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  QTemporaryDir folder;
+  const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
+  test::WriteSettingsFile(ini, std::string(test::ini::kNoAlerts) + "[List1]\r\nList=\r\n[First_1]\r\nUse=1\r\nADIF=" +
+                                   folder.path().toStdString() + "\r\n");
+  test::StartedApplication window =
+      test::StartApplication(QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key");
+  window->Timer1()->stop();
+  auto* status = window->findChild<QLineEdit*>("edtStatus");
+  ASSERT_TRUE(WaitUntil([&] { return status->text().contains("ADIF"); }, std::chrono::seconds(10)))
+      << status->text().toStdString();
+  EXPECT_EQ(status->text(),
+            QStringLiteral("ADIF ログを読めません: %1 (通常のファイルではありません)").arg(folder.path()));
 }
 
 QByteArray Spot(const char* call) {

@@ -1,9 +1,13 @@
-// The ADIF reader on the format's hard cases, and the first-QSO answers of an index built from a
-// small log.
+// The ADIF reader on the format's hard cases, the first-QSO answers of an index built from a
+// small log, and the reading of a log file whatever its path names.
 #include "logbook/adif_log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -164,6 +168,97 @@ TEST(AdifIndex, TheListsSwitchesAndTheCodeSearch) {
   EXPECT_TRUE(index.IsFirstQso({1, {"JA9ZZZ", "14,010.0", "CW", "100104"}, settings}));
   EXPECT_FALSE(index.IsFirstQso({1, {"JA9ZZZ", "14,010.0", "SSB", "2001"}, settings}));
   EXPECT_FALSE(index.IsFirstQso({1, {"JA9ZZZ", "7,010.0", "CW", "岡山県-01"}, settings})) << "roadside codes";
+}
+
+// A mode name gets an id of its own only while there are ids left; one without never equals a
+// spot's mode, so neither an unknown spot mode nor a late logged mode is taken for another. The
+// log (70,000 one-field contacts of one station, about 2 MB) is made in memory.
+TEST(AdifIndex, ModeNamesPastTheLastIdMatchNothing) {
+  constexpr int kModes = 70'000;
+  const auto nameOf = [](int n) {
+    std::string name = "M";
+    for (; n > 0; n /= 36) name += "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[n % 36];
+    return name;
+  };
+  std::string log;
+  for (int n = 0; n < kModes; ++n) {
+    const std::string name = nameOf(n);
+    log += "<CALL:6>JA1ABC<MODE:" + std::to_string(name.size()) + ">" + name + "<EOR>";
+  }
+  const AdifLogIndex index = AdifLogIndex::Build(log, "CNTY");
+  ASSERT_EQ(index.ContactCount(), static_cast<size_t>(kModes));
+  ListLogbookSettings settings;
+  settings.use = true;
+  settings.mode = true;
+  const auto first = [&](const std::string& mode) {
+    return index.IsFirstQso({1, {"JA1ABC", "7,010.0", mode, ""}, settings});
+  };
+  EXPECT_FALSE(first(nameOf(1))) << "a mode with an id of its own is worked";
+  EXPECT_TRUE(first("JT65")) << "a mode never logged";
+  EXPECT_TRUE(first(nameOf(kModes - 1))) << "the last mode logged, past the ids";
+}
+
+// Reading a log file: whatever the path names, the reader ends with an index or a reason, and
+// never blocks, aborts or reads without bound.
+class AdifLogFile : public ::testing::Test {
+ protected:
+  AdifLogFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "adif-XXXXXX").string();
+    folder = mkdtemp(pattern.data());
+  }
+  ~AdifLogFile() override { std::filesystem::remove_all(folder); }
+  std::filesystem::path Write(const std::string& name, const std::string& text) {
+    const std::filesystem::path path = folder / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(AdifLogFile, ARegularFileIsIndexed) {
+  const std::string text = "<CALL:6>JA1ABC<EOR><CALL:4>W1AW<EOR>";
+  const std::filesystem::path path = Write("log.adi", text);
+  const AdifLogReading reading = ReadAdifLogFile(path, "CNTY");
+  ASSERT_EQ(reading.why, AdifUnreadable::None);
+  ASSERT_NE(reading.index, nullptr);
+  EXPECT_EQ(reading.index->ContactCount(), 2u);
+  // The limit is a size that may be reached, not passed.
+  EXPECT_EQ(ReadAdifLogFile(path, "CNTY", text.size()).why, AdifUnreadable::None);
+}
+
+TEST_F(AdifLogFile, WhatIsNoReadableLogGivesTheReason) {
+  const std::filesystem::path fifo = folder / "fifo.adi";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::filesystem::path zero = folder / "zero.adi";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const std::filesystem::path large = Write("large.adi", std::string(1000, 'x'));
+  struct Case {
+    const char* what;
+    std::filesystem::path path;
+    std::uint64_t maxBytes;
+    AdifUnreadable why;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", folder, kAdifMaxFileBytes, AdifUnreadable::NotRegularFile},
+      {"a FIFO without a writer", fifo, kAdifMaxFileBytes, AdifUnreadable::NotRegularFile},
+      {"a link to an endless device", zero, kAdifMaxFileBytes, AdifUnreadable::NotRegularFile},
+      {"a file past the limit", large, 999, AdifUnreadable::TooLarge},
+      {"a missing file", folder / "missing.adi", kAdifMaxFileBytes, AdifUnreadable::CannotOpen},
+  };
+  for (const Case& c : cases) {
+    const AdifLogReading reading = ReadAdifLogFile(c.path, "CNTY", c.maxBytes);
+    EXPECT_EQ(reading.why, c.why) << c.what;
+    EXPECT_EQ(reading.index, nullptr) << c.what;
+  }
+}
+
+TEST_F(AdifLogFile, AReadingAskedToStopEndsWithoutAnIndex) {
+  const std::atomic<bool> stop{true};
+  const AdifLogReading reading =
+      ReadAdifLogFile(Write("log.adi", "<CALL:6>JA1ABC<EOR>"), "CNTY", kAdifMaxFileBytes, &stop);
+  EXPECT_EQ(reading.why, AdifUnreadable::Stopped);
+  EXPECT_EQ(reading.index, nullptr);
 }
 
 }  // namespace
