@@ -175,6 +175,12 @@ TEST_F(TransferRunnerTest, TheFocusGoesBackWhenAskedOrWhileAPatrolWindowIsVisibl
   EXPECT_EQ(shared->calls, (std::vector<std::string>{"front 300", "mouse 160,380"}));
 }
 
+// List 1's logbook folder and remarks, and the companion listening on `port` for every datagram.
+std::string TransferSettingsFile(quint16 port) {
+  return "[First_1]\r\nHAMLOG1=C:\\HAMLOG\\\r\n[First]\r\nRMKS_SEL=1\r\n[Kelvane]\r\nIP=127.0.0.1\r\nPORT=" +
+         std::to_string(port) + "\r\nCALL=1\r\nCODE=1\r\nQTH=1\r\nCLEAR=1\r\n";
+}
+
 // The real program: a double-click on a logged spot in the aligned view types it into the logging
 // program of the list's folder and sends the companion its datagrams.
 TEST(TransferFromTheWindow, ADoubleClickOnALoggedSpotTypesItAndTellsTheCompanion) {
@@ -183,10 +189,7 @@ TEST(TransferFromTheWindow, ADoubleClickOnALoggedSpotTypesItAndTellsTheCompanion
   ASSERT_TRUE(companion.bind(QHostAddress::LocalHost, 0));
   QTemporaryDir folder;
   const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
-  std::ofstream(ini, std::ios::binary) << Utf8ToCp932(
-      "[First_1]\r\nHAMLOG1=C:\\HAMLOG\\\r\n[First]\r\nRMKS_SEL=1\r\n"
-      "[Kelvane]\r\nIP=127.0.0.1\r\nPORT=" +
-      std::to_string(companion.localPort()) + "\r\nCALL=1\r\nCODE=1\r\nQTH=1\r\nCLEAR=1\r\n");
+  std::ofstream(ini, std::ios::binary) << Utf8ToCp932(TransferSettingsFile(companion.localPort()));
   auto shared = std::make_shared<RecordingDesktop::Shared>();
   test::StartedApplication window = test::StartApplication(
       QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key", std::make_unique<RecordingDesktop>(shared));
@@ -263,10 +266,7 @@ TEST(TransferFromTheWindow, TheCompanionHearsTheRigsFramesBeforeTheSpotsDatagram
   QTemporaryDir folder;
   const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
   std::ofstream(ini, std::ios::binary) << Utf8ToCp932(
-      "[First_1]\r\nHAMLOG1=C:\\HAMLOG\\\r\n[First]\r\nRMKS_SEL=1\r\n"
-      "[Kelvane]\r\nIP=127.0.0.1\r\nPORT=" +
-      std::to_string(companion.localPort()) +
-      "\r\nCALL=1\r\nCODE=1\r\nQTH=1\r\nCLEAR=1\r\n"
+      TransferSettingsFile(companion.localPort()) +
       "[RigDirect]\r\nUse=1\r\nMaker=0\r\nRigKelvane=1\r\nRigID=110\r\nPcID=80\r\n");
   auto shared = std::make_shared<RecordingDesktop::Shared>();
   test::StartedApplication window = test::StartApplication(
