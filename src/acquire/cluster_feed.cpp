@@ -1,5 +1,6 @@
 #include "acquire/cluster_feed.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 
 #include "acquire/page_decoding.h"
@@ -141,9 +142,13 @@ void ClusterFeed::ScheduleRetry(const QString& error) {
 void ClusterFeed::ReadSome() {
   if (socket_.state() != QAbstractSocket::ConnectedState) return;
   idleTimer_.start(timing_.idleMs);
+  // A turn is bounded by bytes and by time, in small reads, so a flood of spots leaves the window
+  // and the telnet server their turns however slow the machine.
   qint64 budget = kReadSlice;
-  char buffer[16 * 1024];
-  while (budget > 0 && socket_.bytesAvailable() > 0) {
+  QElapsedTimer turn;
+  turn.start();
+  char buffer[4 * 1024];
+  while (budget > 0 && socket_.bytesAvailable() > 0 && !turn.hasExpired(kReadTurnMs)) {
     const qint64 got = socket_.read(buffer, std::min<qint64>(budget, sizeof buffer));
     if (got <= 0) break;
     budget -= got;

@@ -16,7 +16,8 @@
 // from firstRetryMs up to maxRetryMs and starts again from firstRetryMs after a login.
 // Bounded: telnet option negotiation is skipped, a line longer than kLineLimit bytes is dropped,
 // and the socket buffers at most kReadBufferLimit bytes (the server waits while more is unread);
-// each turn of the event loop reads at most kReadSlice bytes, so a flood never holds the window.
+// each turn of the event loop reads at most kReadSlice bytes for at most kReadTurnMs, so a flood
+// never holds the window.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -43,6 +44,7 @@ class ClusterFeed : public QObject {
   static constexpr size_t kLineLimit = 1000;
   static constexpr qint64 kReadBufferLimit = 1 << 20;
   static constexpr qint64 kReadSlice = 64 * 1024;
+  static constexpr qint64 kReadTurnMs = 4;
 
   struct Timing {
     int firstRetryMs = 5000;

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <ctime>
+#include <utility>
 
 #include "acquire/feed_spot_runner.h"
 #include "acquire/fetch_worker.h"
@@ -125,6 +126,9 @@ Application::Application(ApplicationOptions options, QObject* parent)
     TransferLogLine(line.toStdString());
   });
   connect(transfer_.get(), &TransferRunner::statusText, Form1.get(), &TForm1::ShowStatusText);
+  connect(transfer_.get(), &TransferRunner::finished, this, [this] {
+    if (std::optional<std::string> line = std::exchange(waitingTransfer_, std::nullopt)) TransferLogLine(*line);
+  });
   connect(rig_.get(), &RigControl::statusText, Form1.get(), &TForm1::ShowStatusText);
   connect(&intake_->FirstQsoRouter(), &AdifFirstQsoCheck::unreadable, Form1.get(),
           [this](const QString& file, const QString& why) {
@@ -196,6 +200,12 @@ void Application::ConfigureParts(const SettingsChanges& changes) {
 }
 
 void Application::TransferLogLine(const std::string& line) {
+  // Planning remembers what the rig and the companion were told, so a transfer that cannot start
+  // yet is not planned yet.
+  if (transfer_->Busy()) {
+    waitingTransfer_ = line;
+    return;
+  }
   const TransferSettings settings = TransferSettingsOf(settings_->Synced());
   const std::time_t now = std::time(nullptr);
   TransferInput input{line, settings, *roadside_, patrol_->AnyVisible(), *std::localtime(&now)};

@@ -27,6 +27,8 @@
 #include <QStringList>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/command_line.h"
@@ -104,7 +106,9 @@ class Application : public QObject {
   // want it.
   void ShowSettingsDialog();
   const TransferMemory& TransferState() const { return *transferMemory_; }
-  // TransferLogLine: plans the transfer of `line` with the running settings and starts it.
+  // TransferLogLine: plans the transfer of `line` with the running settings and starts it. While
+  // an earlier transfer still runs (the rig key's waits), the line waits and is planned when that
+  // one ends; a newer choice replaces a line still waiting, as the operator's last choice counts.
   void TransferLogLine(const std::string& line);
   PatrolRunner& Runner() { return *runner_; }
   // The live spot feeds.
@@ -136,6 +140,7 @@ class Application : public QObject {
   std::unique_ptr<TransferMemory> transferMemory_;
   std::unique_ptr<RigControl> rig_;
   std::unique_ptr<TransferRunner> transfer_;
+  std::optional<std::string> waitingTransfer_;
   std::unique_ptr<PatrolRunner> runner_;
   std::unique_ptr<FeedSpotRunner> feeds_;
   std::unique_ptr<TForm1> Form1;

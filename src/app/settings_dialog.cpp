@@ -104,6 +104,12 @@ TForm2::TForm2(SettingsStore& settings, QWidget* parent)
   for (QCheckBox* code : {ui_->CheckBox16, ui_->CheckBox17, ui_->CheckBox18}) {
     connect(code, &QCheckBox::toggled, this, &TForm2::UpdateCallFreeBoxes);
   }
+  // A hidden call-free box keeps its place, so ticking CODE does not move the list's controls.
+  for (QCheckBox* callFree : {ui_->CheckBox19, ui_->CheckBox20, ui_->CheckBox21}) {
+    QSizePolicy policy = callFree->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    callFree->setSizePolicy(policy);
+  }
   connect(ui_->CheckBox106, &QCheckBox::toggled, this, &TForm2::CheckBox106Click);
   connect(ui_->ComboBox2, &QComboBox::currentIndexChanged, this, &TForm2::CheckBox106Click);
   connect(ui_->Button1, &QPushButton::clicked, this, [this] { BrowseLogbookFolder(1); });

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 #include "acquire/fetch_test_support.h"
 #include "app/application_test_support.h"
@@ -73,6 +74,25 @@ TEST_F(SettingsDialogTest, EnterInAnEditPressesNoButton) {
   // While it is open: the ADIF code field shows "CNTY" whole.
   auto* code = Find<QLineEdit>("Edit_AdifCode_1");
   EXPECT_GT(code->width(), code->fontMetrics().horizontalAdvance(code->text()) + 8) << code->width();
+  dialog().close();
+}
+
+// The call-free box shows only with CODE ticked; the controls below it stay where they were.
+TEST_F(SettingsDialogTest, TickingCodeMovesNoControlOfTheList) {
+  window.app->ShowSettingsDialog();
+  for (const auto& [code, callFree, below] : {std::tuple{"CheckBox16", "CheckBox19", "CheckBox1"},
+                                              std::tuple{"CheckBox17", "CheckBox20", "CheckBox7"},
+                                              std::tuple{"CheckBox18", "CheckBox21", "CheckBox11"}}) {
+    auto* codeBox = Find<QCheckBox>(code);
+    auto* belowBox = Find<QCheckBox>(below);
+    codeBox->setChecked(false);
+    QApplication::processEvents();
+    const QPoint before = belowBox->mapTo(&dialog(), QPoint(0, 0));
+    codeBox->setChecked(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(Find<QCheckBox>(callFree)->isVisibleTo(&dialog())) << code;
+    EXPECT_EQ(belowBox->mapTo(&dialog(), QPoint(0, 0)), before) << code;
+  }
   dialog().close();
 }
 

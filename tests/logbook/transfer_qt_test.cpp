@@ -18,6 +18,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "acquire/fetch_test_support.h"
@@ -175,25 +176,41 @@ TEST_F(TransferRunnerTest, TheFocusGoesBackWhenAskedOrWhileAPatrolWindowIsVisibl
   EXPECT_EQ(shared->calls, (std::vector<std::string>{"front 300", "mouse 160,380"}));
 }
 
-// List 1's logbook folder and remarks, and the companion listening on `port` for every datagram.
-std::string TransferSettingsFile(quint16 port) {
-  return "[First_1]\r\nHAMLOG1=C:\\HAMLOG\\\r\n[First]\r\nRMKS_SEL=1\r\n[Kelvane]\r\nIP=127.0.0.1\r\nPORT=" +
-         std::to_string(port) + "\r\nCALL=1\r\nCODE=1\r\nQTH=1\r\nCLEAR=1\r\n";
-}
+// The real program with a recording desktop, List 1's logbook folder and remarks, and the
+// companion listening on 127.0.0.1 for every datagram; `extraSettings` is added to the file.
+class TransferFromTheWindow : public ::testing::Test {
+ protected:
+  void Start(const std::string& extraSettings = {}) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    ASSERT_TRUE(companion.bind(QHostAddress::LocalHost, 0));
+    const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
+    std::ofstream(ini, std::ios::binary) << Utf8ToCp932(
+        "[First_1]\r\nHAMLOG1=C:\\HAMLOG\\\r\n[First]\r\nRMKS_SEL=1\r\n[Kelvane]\r\nIP=127.0.0.1\r\nPORT=" +
+        std::to_string(companion.localPort()) + "\r\nCALL=1\r\nCODE=1\r\nQTH=1\r\nCLEAR=1\r\n" + extraSettings);
+    window = test::StartApplication(QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key",
+                                    std::make_unique<RecordingDesktop>(shared));
+    window->Timer1()->stop();
+  }
+  // The datagrams the companion has had, waiting up to 5 s until there are `count`.
+  std::vector<std::string> Datagrams(size_t count) {
+    WaitUntil([&] {
+      while (companion.hasPendingDatagrams()) received.push_back(companion.receiveDatagram().data().toStdString());
+      return received.size() >= count;
+    }, std::chrono::seconds(5));
+    return std::exchange(received, {});
+  }
+
+  QUdpSocket companion;
+  QTemporaryDir folder;
+  std::shared_ptr<RecordingDesktop::Shared> shared = std::make_shared<RecordingDesktop::Shared>();
+  test::StartedApplication window;
+  std::vector<std::string> received;
+};
 
 // The real program: a double-click on a logged spot in the aligned view types it into the logging
 // program of the list's folder and sends the companion its datagrams.
-TEST(TransferFromTheWindow, ADoubleClickOnALoggedSpotTypesItAndTellsTheCompanion) {
-  QApplication::setQuitOnLastWindowClosed(false);
-  QUdpSocket companion;
-  ASSERT_TRUE(companion.bind(QHostAddress::LocalHost, 0));
-  QTemporaryDir folder;
-  const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
-  std::ofstream(ini, std::ios::binary) << Utf8ToCp932(TransferSettingsFile(companion.localPort()));
-  auto shared = std::make_shared<RecordingDesktop::Shared>();
-  test::StartedApplication window = test::StartApplication(
-      QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key", std::make_unique<RecordingDesktop>(shared));
-  window->Timer1()->stop();
+TEST_F(TransferFromTheWindow, ADoubleClickOnALoggedSpotTypesItAndTellsTheCompanion) {
+  ASSERT_NO_FATAL_FAILURE(Start());
   window->show();
   window.app->Log().SetLines({"1___48233 26/12/14\\r\\n21:38 JA6GPR\\r\\n7,016.0 SSB\\r\\n4101 佐賀県佐賀市 905km 599 TU\\r\\nJA1ABC＠東京都練馬区#100120",
                               "_2__48230 26/12/14\\r\\n21:30 JA2XYZ\\r\\n7,010.0 CW\\r\\n2101 名古屋市 5km 579\\r\\nJA1ABC＠東京都#1"});
@@ -226,12 +243,7 @@ TEST(TransferFromTheWindow, ADoubleClickOnALoggedSpotTypesItAndTellsTheCompanion
                                       "send 101 2000c 佐賀県佐賀市", "send 101 2000d 599 TU", "send 101 2001a "}));
   EXPECT_EQ(window.app->TransferState().rigFrequencyText, "7.01600");
 
-  std::vector<std::string> received;
-  WaitUntil([&] {
-    while (companion.hasPendingDatagrams()) received.push_back(companion.receiveDatagram().data().toStdString());
-    return received.size() >= 5;
-  }, std::chrono::seconds(5));
-  EXPECT_EQ(received, (std::vector<std::string>{std::string("CLR \r\0", 6), Utf8ToCp932("QTH 佐賀県佐賀市\r") + '\0',
+  EXPECT_EQ(Datagrams(5), (std::vector<std::string>{std::string("CLR \r\0", 6), Utf8ToCp932("QTH 佐賀県佐賀市\r") + '\0',
                                                 std::string("CODE 4101\r\0", 11), std::string("CALL JA6GPR\r\0", 13),
                                                 std::string("RMK1 599 TU\r\0", 13)}));
 
@@ -249,38 +261,43 @@ TEST(TransferFromTheWindow, ADoubleClickOnALoggedSpotTypesItAndTellsTheCompanion
   // JA2XYZ belongs to list 2, whose folder has no window: nothing is typed, but the companion hears
   // of the line the raw log holds.
   EXPECT_FALSE(typedJa2xyz);
-  received.clear();
-  WaitUntil([&] {
-    while (companion.hasPendingDatagrams()) received.push_back(companion.receiveDatagram().data().toStdString());
-    return received.size() >= 4;
-  }, std::chrono::seconds(5));
-  EXPECT_NE(std::find(received.begin(), received.end(), std::string("CALL JA2XYZ\r\0", 13)), received.end());
+  const std::vector<std::string> datagrams = Datagrams(4);
+  EXPECT_NE(std::find(datagrams.begin(), datagrams.end(), std::string("CALL JA2XYZ\r\0", 13)), datagrams.end());
+}
+
+// A spot chosen while the rig key of the last one is still held (its 150 ms) waits: nothing it
+// would tell the rig or the companion is remembered before it runs, and it runs when the first ends.
+TEST_F(TransferFromTheWindow, ATransferChosenWhileTheRigKeyIsHeldWaitsAndThenRuns) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+
+  window.app->TransferLogLine("1___48233 26/12/14 21:38 JA6GPR 7,016.0 SSB 4101 佐賀県佐賀市 905km 599 TU JA1ABC＠東京都練馬区#1");
+  ASSERT_TRUE(window.app->Transfer().Busy());
+  window.app->TransferLogLine("1___48234 26/12/14 21:39 JA3AAA 14,025.0 CW 2501 大阪市 400km 579 JA1ABC＠東京都練馬区#1");
+  EXPECT_EQ(window.app->TransferState().rigFrequencyText, "7.01600");
+  ASSERT_TRUE(WaitUntil([&] { return !window.app->Transfer().Busy(); }));
+  EXPECT_EQ(window.app->TransferState().rigFrequencyText, "14.0250");
+
+  std::vector<std::string> typedCalls;
+  for (const std::string& call : shared->calls) {
+    if (call.starts_with("send 101 b0000 ")) typedCalls.push_back(call.substr(15));
+  }
+  EXPECT_EQ(typedCalls, (std::vector<std::string>{"JA6GPR", "JA3AAA"}));
+  std::vector<std::string> calls;
+  for (const std::string& datagram : Datagrams(10)) {
+    if (datagram.starts_with("CALL ")) calls.push_back(datagram);
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{std::string("CALL JA6GPR\r\0", 13), std::string("CALL JA3AAA\r\0", 13)}));
+  window->close();
 }
 
 // The real program with an ICOM radio driven through the companion (RigKelvane=1): the companion
 // hears the rig's frames first, right after "CLR", and the QTH, code, call and remarks after them.
-TEST(TransferFromTheWindow, TheCompanionHearsTheRigsFramesBeforeTheSpotsDatagrams) {
-  QApplication::setQuitOnLastWindowClosed(false);
-  QUdpSocket companion;
-  ASSERT_TRUE(companion.bind(QHostAddress::LocalHost, 0));
-  QTemporaryDir folder;
-  const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
-  std::ofstream(ini, std::ios::binary) << Utf8ToCp932(
-      TransferSettingsFile(companion.localPort()) +
-      "[RigDirect]\r\nUse=1\r\nMaker=0\r\nRigKelvane=1\r\nRigID=110\r\nPcID=80\r\n");
-  auto shared = std::make_shared<RecordingDesktop::Shared>();
-  test::StartedApplication window = test::StartApplication(
-      QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key", std::make_unique<RecordingDesktop>(shared));
-  window->Timer1()->stop();
+TEST_F(TransferFromTheWindow, TheCompanionHearsTheRigsFramesBeforeTheSpotsDatagrams) {
+  ASSERT_NO_FATAL_FAILURE(Start("[RigDirect]\r\nUse=1\r\nMaker=0\r\nRigKelvane=1\r\nRigID=110\r\nPcID=80\r\n"));
   window.app->TransferLogLine("1___48233 26/12/14 21:38 JA6GPR 7,016.0 SSB 4101 佐賀県佐賀市 905km 599 TU JA1ABC＠東京都練馬区#1");
   ASSERT_TRUE(WaitUntil([&] { return !window.app->Transfer().Busy(); }));
 
-  std::vector<std::string> received;
-  WaitUntil([&] {
-    while (companion.hasPendingDatagrams()) received.push_back(companion.receiveDatagram().data().toStdString());
-    return received.size() >= 7;
-  }, std::chrono::seconds(5));
-  EXPECT_EQ(received, (std::vector<std::string>{std::string("CLR \r\0", 6),
+  EXPECT_EQ(Datagrams(7), (std::vector<std::string>{std::string("CLR \r\0", 6),
                                                 std::string("ICOM_MODE_FEFE6E500600FD\r\0", 26),
                                                 std::string("ICOM_FREQ_FEFE6E50050060010700FD\r\0", 34),
                                                 Utf8ToCp932("QTH 佐賀県佐賀市\r") + '\0', std::string("CODE 4101\r\0", 11),
