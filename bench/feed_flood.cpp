@@ -9,7 +9,8 @@
 // always waiting, any stop of the event loop holds a reply back by its whole length: the worst reply
 // is an upper bound on the longest time the window (and its caption clock) stood still. spots_per_s
 // is the rate the program took the spots at (the node's sends block while the program's buffer is
-// full), and caught_up_ms how long after the node's last spot "D LOG 1" showed that spot.
+// full), and caught_up_ms how long after the node's last spot "D LOG 1" showed that spot (-1: not
+// within 30 s, said in the label).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -182,7 +183,7 @@ void BM_FeedFlood(benchmark::State& state) {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    if (caughtUpMs < 0) state.SkipWithError(("the last spot " + lastCall + " was never logged").c_str());
+    if (caughtUpMs < 0) state.SetLabel("the last spot " + lastCall + " was not logged within 30 s");
     state.SetIterationTime(Percentile(replies, 0.5) / 1000);
   }
   state.counters["R_median_ms"] = Percentile(replies, 0.5);
