@@ -4,6 +4,7 @@
 #   tools/install-deps.sh          build and run
 #   tools/install-deps.sh --test   also the local peers the tests talk to
 #   tools/install-deps.sh --fuzz   also clang with its libFuzzer runtime (./fuzz.sh)
+#   tools/install-deps.sh --windows-tests | --windows-release   only what the Windows scripts need
 set -euo pipefail
 
 packages=(
@@ -19,6 +20,15 @@ fi
 if [[ "${1:-}" == "--fuzz" ]]; then
   # libFuzzer and the sanitizer runtimes of Debian's clang come in libclang-rt-dev.
   packages+=(clang libclang-rt-dev)
+fi
+# The Windows half: the MinGW-w64 cross compilers and Wine (tools/windows-tests.sh), and for the
+# release also the source packages' tools and Wine's headers (tools/windows-release.sh).
+if [[ "${1:-}" == "--windows-tests" ]]; then
+  packages=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xauth libgtest-dev cmake ninja-build)
+fi
+if [[ "${1:-}" == "--windows-release" ]]; then
+  packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix cmake ninja-build perl python3 dpkg-dev
+            qt6-base-dev qt6-base-dev-tools libwine-dev zip)
 fi
 
 missing=()

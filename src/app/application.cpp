@@ -1,6 +1,9 @@
 #include "app/application.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <chrono>
 #include <ctime>
 #include <utility>
 
@@ -18,6 +21,7 @@
 #include "logbook/roadside_table.h"
 #include "logbook/transfer.h"
 #include "logbook/transfer_runner.h"
+#include "logbook/logbook_helper_process.h"
 #include "rig/rig_control.h"
 #include "patrol/patrol_windows.h"
 #include "app/settings_dialog.h"
@@ -32,6 +36,23 @@
 
 namespace tarnwick {
 
+namespace {
+
+// TARNWICK_LOGBOOK_HELPER when set, else tarnwick-logbook beside the program; empty when there is
+// none.
+QString LogbookHelperPath() {
+  const QString named = qEnvironmentVariable("TARNWICK_LOGBOOK_HELPER");
+  if (!named.isEmpty()) return named;
+#ifdef Q_OS_WIN
+  const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/tarnwick-logbook.exe");
+#else
+  const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/tarnwick-logbook");
+#endif
+  return QFileInfo(path).isExecutable() ? path : QString();
+}
+
+}  // namespace
+
 Application::Application(ApplicationOptions options, QObject* parent)
     : QObject(parent), arguments_(std::move(options.arguments)) {
   settings_ = std::make_unique<SettingsStore>(
@@ -43,7 +64,16 @@ Application::Application(ApplicationOptions options, QObject* parent)
                                          std::move(options.soundSearchFolders));
   mail_ = std::make_unique<MailNotifier>();
   alerts_ = std::make_unique<AlertDispatcher>(*sound_, *mail_);
-  firstQso_ = std::make_unique<LogbookFirstQsoCheck>(std::make_unique<HamlogLibraryLoader>());
+  // The logging program's library is asked through the helper beside the program (on Windows a
+  // 32-bit process, as the library is); without one, it is loaded here.
+  const QString helper = LogbookHelperPath();
+  if (!helper.isEmpty()) {
+    logbookHelper_ = std::make_unique<LogbookHelperProcess>(helper, std::chrono::seconds(3));
+    firstQso_ = std::make_unique<LogbookFirstQsoCheck>(
+        [this](const FirstQsoQuery& query) { return logbookHelper_->Ask(query); });
+  } else {
+    firstQso_ = std::make_unique<LogbookFirstQsoCheck>(std::make_unique<HamlogLibraryLoader>());
+  }
   patrolHost_ = std::make_unique<MainWindowPatrolHost>(*settings_);
   intake_ = std::make_unique<SpotIntake>(*patrolHost_, *log_, *firstQso_);
   connect(intake_.get(), &SpotIntake::alertsDue, alerts_.get(), &AlertDispatcher::AlertsDue);
@@ -126,6 +156,9 @@ Application::Application(ApplicationOptions options, QObject* parent)
     TransferLogLine(line.toStdString());
   });
   connect(transfer_.get(), &TransferRunner::statusText, Form1.get(), &TForm1::ShowStatusText);
+  if (logbookHelper_) {
+    connect(logbookHelper_.get(), &LogbookHelperProcess::statusText, Form1.get(), &TForm1::ShowStatusText);
+  }
   connect(transfer_.get(), &TransferRunner::finished, this, [this] {
     if (std::optional<std::string> line = std::exchange(waitingTransfer_, std::nullopt)) TransferLogLine(*line);
   });

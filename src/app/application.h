@@ -50,6 +50,7 @@ class AdifFirstQsoCheck;
 class RoadsideTables;
 class CompanionSender;
 class TransferRunner;
+class LogbookHelperProcess;
 class RigControl;
 class PatrolWindows;
 class TForm2;
@@ -131,6 +132,7 @@ class Application : public QObject {
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<MailNotifier> mail_;
   std::unique_ptr<AlertDispatcher> alerts_;
+  std::unique_ptr<LogbookHelperProcess> logbookHelper_;
   std::unique_ptr<LogbookFirstQsoCheck> firstQso_;  // the intake's router asks it, so made before
   std::unique_ptr<MainWindowPatrolHost> patrolHost_;
   std::unique_ptr<SpotIntake> intake_;

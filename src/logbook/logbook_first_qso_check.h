@@ -6,10 +6,12 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "logbook/first_qso.h"
 #include "logbook/first_qso_check.h"
 #include "logbook/logbook_database.h"
 
@@ -18,7 +20,11 @@ namespace tarnwick {
 class LogbookFirstQsoCheck : public QObject, public FirstQsoCheck {
   Q_OBJECT
  public:
+  using Asker = std::function<FirstQsoAnswer(const FirstQsoQuery&)>;
+  // The library loaded in this process for each question.
   explicit LogbookFirstQsoCheck(std::unique_ptr<LogbookLibraryLoader> loader, QObject* parent = nullptr);
+  // The question handed to `ask` (the logbook helper process).
+  explicit LogbookFirstQsoCheck(Asker ask, QObject* parent = nullptr);
   ~LogbookFirstQsoCheck() override;
 
   bool IsFirstQso(const FirstQsoQuery& query) override;
@@ -29,6 +35,7 @@ class LogbookFirstQsoCheck : public QObject, public FirstQsoCheck {
 
  private:
   std::unique_ptr<LogbookLibraryLoader> loader_;
+  Asker ask_;
   // The folder whose old library was last reported, per list.
   std::array<std::optional<std::string>, 3> reportedFolders_;
 };

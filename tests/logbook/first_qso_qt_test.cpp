@@ -21,6 +21,7 @@
 #include "acquire/fetch_test_support.h"
 #include "app/application_test_support.h"
 #include "logbook/first_qso.h"
+#include "logbook/logbook_folder_fixture.h"
 #include "logbook/hamlog_library.h"
 #include "logbook/logbook_first_qso_check.h"
 #include "notify/smtp_sender.h"
@@ -31,29 +32,7 @@ namespace tarnwick {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A logbook folder: the three files the program looks for, the library copied from a variant of the
-// stand-in, and a database of TAB-separated records (call, code, frequency, mode, remarks1,
-// remarks2, number), written in CP932.
-class LogbookFolder {
- public:
-  explicit LogbookFolder(const char* variant = "current") {
-    fs::copy_file(fs::path(TARNWICK_TEST_HAMLOG_DIR) / variant / "hamlog50.dll", Path() / "hamlog50.dll");
-    std::ofstream(Path() / "hamlog.mst");
-    SetRecords({});
-  }
-  fs::path Path() const { return fs::path(folder_.path().toStdString()); }
-  // The folder as the settings hold it: ending in a separator.
-  std::string Text() const { return Path().string() + "/"; }
-  void SetRecords(const std::vector<std::string>& records) {
-    std::ofstream file(Path() / "hamlog.hdb", std::ios::binary | std::ios::trunc);
-    for (const std::string& record : records) file << Utf8ToCp932(record) << "\r\n";
-  }
-  fs::path Library() const { return Path() / "hamlog50.dll"; }
-
- private:
-  QTemporaryDir folder_;
-};
+using test::LogbookFolder;
 
 // The calls the library saw, one per line, from its trace file.
 class Trace {
@@ -323,35 +302,46 @@ QByteArray Spot(const char* call) {
 }
 
 // The whole road: a list with first-QSO conditions and a logbook folder claims the spots never
-// worked in a check-URL cycle, and the alert mail's subject carries the list's suffix.
+// worked in a check-URL cycle, and the alert mail's subject carries the list's suffix; with the
+// library loaded in the program, and asked through the logbook helper as the program beside its
+// helper does it.
 TEST(FirstQsoCycle, ACheckUrlCycleLogsTheNeverWorkedSpotsAndTheSubjectCarriesTheSuffix) {
   QApplication::setQuitOnLastWindowClosed(false);
-  LogbookFolder logbook;
-  logbook.SetRecords({"JA2BBB\t100104\t7.010\tCW\t\t\t1"});
-  test::LocalHttpServer site;
-  site.Answer("/page", test::HttpResponse(200, "<table>" + Spot("JA1AAA") + Spot("JA2BBB") + Spot("JA3CCC/P") + "</table>"));
-  test::LocalSmtpServer smtp({});
-  ASSERT_NE(smtp.Port(), 0);
-  QTemporaryDir folder;
-  const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
-  test::WriteSettingsFile(ini, test::ini::FirstUrl(site.Url("/page")) + test::ini::MailThrough(smtp.Port()) +
-                                   "[List1]\r\nUrl1=1\r\nList=\r\n[First_1]\r\nUse=1\r\nSubj=1\r\nHAMLOG1=" +
-                                   logbook.Text() + "\r\n");
-  test::StartedApplication window = test::StartApplication(QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key");
-  window->Timer1()->stop();
-  QPushButton* button = window->findChild<QPushButton*>("btnChkUrl1");
-  button->click();
-  ASSERT_TRUE(test::WaitUntil([&] { return button->isEnabled(); }));
-  const QStringList log = window->LogLines();
-  ASSERT_EQ(log.size(), 2) << log.join('\n').toStdString();
-  EXPECT_TRUE(log[0].startsWith("1___") && log[0].contains("JA1AAA"));
-  EXPECT_TRUE(log[1].contains("JA3CCC/P"));
-  ASSERT_TRUE(test::WaitUntil([&] { return smtp.Messages().size() == 1; }, std::chrono::seconds(60)));
-  const QString data = smtp.Messages()[0]["data"].toString();
-  // The subject, one blank, and the suffix with its own leading blank.
-  EXPECT_TRUE(data.contains("\r\nSubject: TARNWICK V3 (2)  1'st(A)\r\n")) << data.toStdString();
-  EXPECT_TRUE(test::WaitUntil([&] { return !window.app->Mail().Sending(); }));
-  EXPECT_FALSE(StillLoaded(logbook.Library()));
+  for (const bool throughHelper : {false, true}) {
+    SCOPED_TRACE(throughHelper ? "through the helper" : "in the program");
+    if (throughHelper) {
+      setenv("TARNWICK_LOGBOOK_HELPER", (fs::path(TARNWICK_EXE).parent_path() / "tarnwick-logbook").c_str(), 1);
+    }
+    LogbookFolder logbook;
+    logbook.SetRecords({"JA2BBB\t100104\t7.010\tCW\t\t\t1"});
+    test::LocalHttpServer site;
+    site.Answer("/page",
+                test::HttpResponse(200, "<table>" + Spot("JA1AAA") + Spot("JA2BBB") + Spot("JA3CCC/P") + "</table>"));
+    test::LocalSmtpServer smtp({});
+    ASSERT_NE(smtp.Port(), 0);
+    QTemporaryDir folder;
+    const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
+    test::WriteSettingsFile(
+        ini, test::ini::FirstUrl(site.Url("/page")) + test::ini::MailThrough(smtp.Port()) +
+                 "[List1]\r\nUrl1=1\r\nList=\r\n[First_1]\r\nUse=1\r\nSubj=1\r\nHAMLOG1=" + logbook.Text() + "\r\n");
+    test::StartedApplication window =
+        test::StartApplication(QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key");
+    window->Timer1()->stop();
+    QPushButton* button = window->findChild<QPushButton*>("btnChkUrl1");
+    button->click();
+    ASSERT_TRUE(test::WaitUntil([&] { return button->isEnabled(); }));
+    const QStringList log = window->LogLines();
+    ASSERT_EQ(log.size(), 2) << log.join('\n').toStdString();
+    EXPECT_TRUE(log[0].startsWith("1___") && log[0].contains("JA1AAA"));
+    EXPECT_TRUE(log[1].contains("JA3CCC/P"));
+    ASSERT_TRUE(test::WaitUntil([&] { return smtp.Messages().size() == 1; }, std::chrono::seconds(60)));
+    const QString data = smtp.Messages()[0]["data"].toString();
+    // The subject, one blank, and the suffix with its own leading blank.
+    EXPECT_TRUE(data.contains("\r\nSubject: TARNWICK V3 (2)  1'st(A)\r\n")) << data.toStdString();
+    EXPECT_TRUE(test::WaitUntil([&] { return !window.app->Mail().Sending(); }));
+    EXPECT_FALSE(StillLoaded(logbook.Library()));
+    unsetenv("TARNWICK_LOGBOOK_HELPER");
+  }
 }
 
 // The old library's message is a box of its own over the main window; the cycle does not wait for it.

@@ -1,7 +1,7 @@
 // The Win32 side of the platform layer, exercised on Windows (or under Wine): the logging
 // program's window found by its class and program folder and sent copy-data fields, password
-// protection with DPAPI, the settings file's save, the library loader, serial device names and
-// shell links.
+// protection with DPAPI, the settings file's save, the library loader and the logbook helper, serial
+// device names and shell links.
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
@@ -15,6 +15,7 @@
 
 #include "logbook/first_qso.h"
 #include "logbook/hamlog_library.h"
+#include "logbook/logbook_helper_protocol.h"
 #include "platform/atomic_file.h"
 #include "platform/desktop_windows.h"
 #include "platform/dynamic_library.h"
@@ -227,19 +228,31 @@ TEST(Win32Shortcut, AShellLinkLeadsToItsTarget) {
   fs::remove_all(folder);
 }
 
-// The logging program's library loaded by its full path with LoadLibraryW, its 57 names bound, the
-// record texts read through 32-bit addresses, and the library released after every check.
-TEST(Win32Logbook, TheFirstQsoCheckAsksTheLibraryOfTheFolderAndReleasesIt) {
-  const fs::path folder = TestFolder("hamlog");
+// A logbook folder with the library stand-in and one contact: JA1ABC on 7.010 MHz CW.
+fs::path LogbookTestFolder(const char* name) {
+  const fs::path folder = TestFolder(name);
   fs::copy_file(fs::path(TARNWICK_TEST_HAMLOG_DIR) / "current" / "hamlog50.dll", folder / "hamlog50.dll",
                 fs::copy_options::overwrite_existing);
   std::ofstream(folder / "hamlog.mst");
   std::ofstream(folder / "hamlog.hdb", std::ios::binary) << "JA1ABC\t100104\t7.010\tCW\t\t\t1\r\n";
+  return folder;
+}
+
+// A list that asks `folder` (UTF-8, ending in a separator).
+ListLogbookSettings CheckingFolder(const fs::path& folder) {
   ListLogbookSettings settings;
   settings.use = true;
-  settings.mode = true;
   const std::u8string text = (folder / "").u8string();
   settings.hamlogFolder.assign(reinterpret_cast<const char*>(text.data()), text.size());
+  return settings;
+}
+
+// The logging program's library loaded by its full path with LoadLibraryW, its 57 names bound, the
+// record texts read through 32-bit addresses, and the library released after every check.
+TEST(Win32Logbook, TheFirstQsoCheckAsksTheLibraryOfTheFolderAndReleasesIt) {
+  const fs::path folder = LogbookTestFolder("hamlog");
+  ListLogbookSettings settings = CheckingFolder(folder);
+  settings.mode = true;
   HamlogLibraryLoader loader;
   const auto ask = [&](const char* call, const char* mode) {
     const CurrentSpotFields spot = {call, "7,025.0", mode, ""};
@@ -249,6 +262,50 @@ TEST(Win32Logbook, TheFirstQsoCheckAsksTheLibraryOfTheFolderAndReleasesIt) {
   EXPECT_EQ(ask("JA1ABC/P", "CW"), FirstQsoAnswer::No);  // the mode read through its 32-bit address
   EXPECT_EQ(ask("JA1ABC", "SSB"), FirstQsoAnswer::Yes);
   EXPECT_EQ(GetModuleHandleW((folder / "hamlog50.dll").wstring().c_str()), nullptr);
+  fs::remove_all(folder);
+}
+
+// The logbook helper (tarnwick-logbook.exe, as the program starts it) asked over pipes: it loads
+// the library of the folder named in the question, answers, and ends at the end of its input.
+TEST(Win32Logbook, TheHelperAnswersOverItsPipesFromTheFoldersLibrary) {
+  const fs::path folder = LogbookTestFolder("helper");
+  ListLogbookSettings settings = CheckingFolder(folder);
+  const CurrentSpotFields never = {"JA3NEW", "7,025.0", "CW", ""};
+  const CurrentSpotFields worked = {"JA1ABC", "7,025.0", "CW", ""};
+  const std::string questions = "HELLO\n" + EncodeCheckRequest({1, never, settings, 2}) +
+                                EncodeCheckRequest({1, worked, settings, 2}) + "nonsense\n";
+
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE inRead = nullptr, inWrite = nullptr, outRead = nullptr, outWrite = nullptr;
+  ASSERT_TRUE(CreatePipe(&inRead, &inWrite, &inherit, 0) && CreatePipe(&outRead, &outWrite, &inherit, 0));
+  SetHandleInformation(inWrite, HANDLE_FLAG_INHERIT, 0);
+  SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = inRead;
+  startup.hStdOutput = outWrite;
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  PROCESS_INFORMATION process{};
+  std::wstring commandLine = L"\"" + fs::path(TARNWICK_LOGBOOK_HELPER_EXE).wstring() + L"\"";
+  ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
+                             &startup, &process));
+  CloseHandle(inRead);
+  CloseHandle(outWrite);
+  DWORD written = 0;
+  ASSERT_TRUE(WriteFile(inWrite, questions.data(), static_cast<DWORD>(questions.size()), &written, nullptr));
+  CloseHandle(inWrite);  // the end of its input ends the helper
+  std::string answers;
+  char buffer[4096];
+  for (DWORD got = 0; ReadFile(outRead, buffer, sizeof buffer, &got, nullptr) && got > 0;) answers.append(buffer, got);
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
+  DWORD exitCode = 1;
+  GetExitCodeProcess(process.hProcess, &exitCode);
+  EXPECT_EQ(exitCode, 0u);
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  CloseHandle(outRead);
+  EXPECT_EQ(answers, std::string(kHelperGreeting) + "\nYES\nNO\nERROR unreadable request\n");
   fs::remove_all(folder);
 }
 

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Tarnwick for Windows, made here from Debian's packages and sources only:
+#   tools/windows-release.sh [--cache DIR] [--deps-only]
+# 1. Once, into the cache folder (kept between runs; default ../.tarnwick-windows-cache beside the
+#    work tree, or TARNWICK_WINDOWS_CACHE, or --cache DIR): Qt's qtbase and libcurl cross-built for
+#    Windows x86-64 from Debian's source packages. About 75 CPU-minutes the first time.
+# 2. Tarnwick for Windows x86-64 and its 32-bit logbook helper.
+# 3. dist/tarnwick-<version>-windows-x64.zip.
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+cache="${TARNWICK_WINDOWS_CACHE:-$(dirname "$repo")/.tarnwick-windows-cache}"
+deps_only=false
+while (($#)); do
+  case "$1" in
+    --cache) cache="$2"; shift 2 ;;
+    --deps-only) deps_only=true; shift ;;
+    *) echo "usage: $0 [--cache DIR] [--deps-only]" >&2; exit 2 ;;
+  esac
+done
+mkdir -p "$cache"
+cache="$(cd "$cache" && pwd)"
+jobs="$(nproc)"
+
+# Debian packages: the MinGW compilers, the host Qt tools, the source packages' tools.
+"$repo/tools/install-deps.sh" --windows-release
+sudo_cmd=()
+[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+
+# `apt-get source` needs a deb-src entry: the same mirror and suites the machine already uses.
+ensure_sources() {
+  if apt-get source --print-uris qt6-base >/dev/null 2>&1; then return; fi
+  local list=/etc/apt/sources.list.d/tarnwick-deb-src.sources
+  echo "Adding deb-src entries ($list) for the mirrors in use" >&2
+  for file in /etc/apt/sources.list.d/debian.sources; do
+    [[ -f "$file" ]] && sed -n 's/^Types: deb$/Types: deb-src/; /^\(Types\|URIs\|Suites\|Components\|Signed-By\):/p; /^$/p' "$file"
+  done | "${sudo_cmd[@]}" tee "$list" >/dev/null
+  if [[ ! -s "$list" && -f /etc/apt/sources.list ]]; then
+    grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/tarnwick-deb-src.list >/dev/null
+    "${sudo_cmd[@]}" rm -f "$list"
+  fi
+  "${sudo_cmd[@]}" apt-get update -qq
+}
+
+# The unpacked source of a Debian source package, in the cache: its folder's path on stdout.
+unpacked_source() {  # package
+  local package=$1 folder="$cache/src/$1"
+  if [[ ! -f "$folder/.unpacked" ]]; then
+    ensure_sources
+    rm -rf "$folder" && mkdir -p "$folder"
+    (cd "$folder" && apt-get source -qq "$package" >&2)
+    touch "$folder/.unpacked"
+  fi
+  find "$folder" -mindepth 1 -maxdepth 1 -type d | head -1
+}
+
+toolchain="$repo/cmake/toolchain-mingw-x86_64.cmake"
+qt_prefix="$cache/qt6-x86_64"
+curl_prefix="$cache/curl-x86_64"
+
+build_qtbase() {
+  [[ -f "$qt_prefix/.built" ]] && return
+  local source
+  source="$(unpacked_source qt6-base)"
+  # Debian's tarball leaves out Wintab; the Windows platform plugin needs its two headers, which
+  # Wine's development package carries.
+  mkdir -p "$source/src/3rdparty/wintab"
+  for header in wintab.h pktdef.h; do
+    cp "$(find /usr/include/wine -name "$header" | head -1)" "$source/src/3rdparty/wintab/$header"
+  done
+  local build="$cache/build/qtbase"
+  rm -rf "$build" && mkdir -p "$build"
+  echo "Building Qt (qtbase) for Windows x86-64 into $qt_prefix: about 75 CPU-minutes"
+  (cd "$build" && "$source/configure" -prefix "$qt_prefix" -release -xplatform win32-g++ -qt-host-path /usr \
+     -no-opengl -no-dbus -no-icu -no-openssl -no-feature-sql -no-feature-testlib -no-feature-printsupport \
+     -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-freetype -nomake examples -nomake tests \
+     -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+  cmake --build "$build" --parallel "$jobs"
+  cmake --install "$build"
+  touch "$qt_prefix/.built"
+}
+
+build_curl() {
+  [[ -f "$curl_prefix/.built" ]] && return
+  local source
+  source="$(unpacked_source curl)"
+  local build="$cache/build/curl"
+  rm -rf "$build"
+  echo "Building libcurl for Windows x86-64 (Windows' own TLS) into $curl_prefix"
+  cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$curl_prefix" -DBUILD_SHARED_LIBS=ON -DBUILD_CURL_EXE=OFF -DBUILD_TESTING=OFF \
+    -DCURL_USE_SCHANNEL=ON -DCURL_USE_OPENSSL=OFF -DCURL_USE_LIBSSH2=OFF -DCURL_USE_LIBPSL=OFF \
+    -DCURL_ZLIB=OFF -DCURL_BROTLI=OFF -DCURL_ZSTD=OFF -DUSE_NGHTTP2=OFF -DUSE_LIBIDN2=OFF -DENABLE_LDAP=OFF \
+    -DCURL_DISABLE_LDAP=ON -DCURL_USE_GSSAPI=OFF >/dev/null
+  cmake --build "$build" --parallel "$jobs"
+  cmake --install "$build" >/dev/null
+  touch "$curl_prefix/.built"
+}
+
+build_qtbase
+build_curl
+if $deps_only; then
+  echo "Qt and libcurl for Windows are in $cache"
+  exit 0
+fi
+echo "The program's Windows build follows the dependencies; not yet made by this script." >&2
+exit 1
