@@ -1,7 +1,7 @@
 # The build layers and the checks that keep them apart at configure time:
 #   tarnwick_platform  OS adapters, no Qt
 #   tarnwick_core      rules on plain data, no Qt
-#   tarnwick_runtime   Qt Core, Network, SerialPort, Multimedia; no Qt Widgets
+#   tarnwick_runtime   Qt Core, Network, Multimedia; no Qt Widgets
 #   tarnwick_forms     the windows and the application object
 # A layer links nothing it must not, directly or through the libraries it links, and a file of a
 # layer includes only headers of its own layer or of a lower one.

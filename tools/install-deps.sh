@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config python3
-  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
   libcurl4-openssl-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
@@ -24,7 +24,7 @@ fi
 # The Windows half: the MinGW-w64 cross compilers and Wine (tools/windows-tests.sh), and for the
 # release also the source packages' tools and Wine's headers (tools/windows-release.sh).
 if [[ "${1:-}" == "--windows-tests" ]]; then
-  packages=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xauth libgtest-dev cmake ninja-build)
+  packages=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xauth libgtest-dev cmake ninja-build socat)
 fi
 if [[ "${1:-}" == "--windows-release" ]]; then
   packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix cmake ninja-build perl python3 dpkg-dev

@@ -32,6 +32,16 @@ run_tests() {  # wine loader, build folder
   fi
   ln -sfn /dev/null "$WINEPREFIX/dosdevices/com10"
   export TARNWICK_TEST_COM10=1
+  # COM11 and COM12: the two ends of a pseudo-terminal pair, for the check of the rig's port.
+  local pair="$PWD/$folder/com-pair"
+  mkdir -p "$pair" && rm -f "$pair/a" "$pair/b"
+  socat "pty,raw,echo=0,link=$pair/a" "pty,raw,echo=0,link=$pair/b" >/dev/null 2>&1 &
+  socat_pid=$!
+  trap 'kill "$socat_pid" 2>/dev/null || true' EXIT
+  for _ in $(seq 50); do [[ -e "$pair/a" && -e "$pair/b" ]] && break; sleep 0.1; done
+  ln -sfn "$(readlink -f "$pair/a")" "$WINEPREFIX/dosdevices/com11"
+  ln -sfn "$(readlink -f "$pair/b")" "$WINEPREFIX/dosdevices/com12"
+  export TARNWICK_TEST_COM_PAIR=1
   echo "Running $folder/tarnwick_windows_tests.exe under $(basename "$loader")"
   xvfb-run -a "$loader" "$folder/tarnwick_windows_tests.exe" --gtest_brief=1 2>&1 | grep -v '^wine: '
   return "${PIPESTATUS[0]}"

@@ -13,29 +13,29 @@ namespace {
 // or unplugged).
 constexpr int kWriteTimeoutMs = 10000;
 
-QSerialPort::BaudRate SpeedOf(int item) {
+int SpeedOf(int item) {
   switch (item) {
     case 0:
-      return QSerialPort::Baud4800;
+      return 4800;
     case 2:
-      return QSerialPort::Baud19200;
+      return 19200;
     case 3:
-      return QSerialPort::Baud38400;
+      return 38400;
     default:
-      return QSerialPort::Baud9600;
+      return 9600;
   }
 }
 
-QSerialPort::Parity ParityOf(SerialParity parity) {
+char ParityOf(SerialParity parity) {
   switch (parity) {
     case SerialParity::Even:
-      return QSerialPort::EvenParity;
+      return 'E';
     case SerialParity::Odd:
-      return QSerialPort::OddParity;
+      return 'O';
     case SerialParity::None:
       break;
   }
-  return QSerialPort::NoParity;
+  return 'N';
 }
 
 QString Message(const char* what, const std::string& device) {
@@ -45,59 +45,29 @@ QString Message(const char* what, const std::string& device) {
 
 }  // namespace
 
-SerialRigDriver::SerialRigDriver(QObject* parent) : PacedRigDriver(parent) {
-  // The radio is never read: what it sends is dropped as it comes, so nothing piles up.
-  connect(&port_, &QSerialPort::readyRead, this, [this] { port_.readAll(); });
-  // A device that went away (a USB radio unplugged) is closed, so that opening it again once it is
-  // back (the settings applied) reaches the new device instead of the dead handle. Queued: the
-  // error comes from inside a write or a wait of the port itself.
-  connect(
-      &port_, &QSerialPort::errorOccurred, this,
-      [this](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ResourceError) Close();
-      },
-      Qt::QueuedConnection);
-}
+SerialRigDriver::SerialRigDriver(QObject* parent) : PacedRigDriver(parent) {}
 
 SerialRigDriver::~SerialRigDriver() {
   Close();
 }
 
 std::optional<QString> SerialRigDriver::Open(const RigSettings& settings, const SerialLine& line) {
-  if (port_.isOpen()) return std::nullopt;
+  if (port_.IsOpen()) return std::nullopt;
   const platform::SerialDevice device = platform::RigSerialDevice(settings.com, settings.device);
-  port_.setPortName(QString::fromStdString(device.systemName));
-  if (!port_.open(QIODevice::ReadWrite)) return Message(" open error", device.shownName);
-  const bool configured = port_.setBaudRate(SpeedOf(settings.bps)) &&
-                          port_.setDataBits(static_cast<QSerialPort::DataBits>(line.dataBits)) &&
-                          port_.setParity(ParityOf(line.parity)) &&
-                          port_.setStopBits(line.stopBits == 1 ? QSerialPort::OneStop : QSerialPort::TwoStop) &&
-                          port_.setFlowControl(QSerialPort::NoFlowControl);
-  if (!configured) {
-    port_.close();
-    return Message(" set 5 error", device.shownName);
+  switch (port_.Open(device.systemName, {SpeedOf(settings.bps), line.dataBits, ParityOf(line.parity), line.stopBits})) {
+    case platform::SerialPort::OpenResult::OpenFailed:
+      return Message(" open error", device.shownName);
+    case platform::SerialPort::OpenResult::SetupFailed:
+      return Message(" set 5 error", device.shownName);
+    case platform::SerialPort::OpenResult::Opened:
+      break;
   }
-  port_.setReadBufferSize(1024);
-  port_.clear();
-  // Pseudo-terminals and some adapters have no modem lines: that is no error.
-  port_.setDataTerminalReady(true);
-  port_.setRequestToSend(true);
   return std::nullopt;
 }
 
-void SerialRigDriver::Close() {
-  if (!port_.isOpen()) return;
-  port_.setRequestToSend(false);
-  port_.setDataTerminalReady(false);
-  port_.clear();
-  port_.close();
-}
+void SerialRigDriver::Close() { port_.Close(); }
 
-void SerialRigDriver::PrepareWrite() {
-  if (!port_.isOpen()) return;
-  port_.clear(QSerialPort::Input);
-  port_.readAll();
-}
+void SerialRigDriver::PrepareWrite() { port_.DiscardInput(); }
 
 bool SerialRigDriver::Write(const RigCommand& command) {
   return command.hexText ? WriteHexText(command.text) : WriteBytes(command.text);
@@ -110,15 +80,9 @@ bool SerialRigDriver::WriteHexText(std::string_view text) {
 }
 
 bool SerialRigDriver::WriteBytes(std::string_view bytes) {
-  if (!port_.isOpen()) return false;
-  for (const char byte : bytes) {
-    // One byte per write; the first that does not go ends the command.
-    if (port_.write(&byte, 1) != 1) return false;
-    while (port_.bytesToWrite() > 0) {
-      if (!port_.waitForBytesWritten(kWriteTimeoutMs)) return false;
-    }
-  }
-  return true;
+  // One byte per write; the first that does not go ends the command (and closes a port whose device
+  // went away, so that opening it again reaches the device that comes back).
+  return port_.Write(bytes, kWriteTimeoutMs);
 }
 
 }  // namespace tarnwick

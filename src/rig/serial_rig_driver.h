@@ -1,12 +1,12 @@
 #pragma once
 // The rig's serial port: the line settings of the dialect's row (rig_dialects.h) at the speed of
-// the settings, no flow control, DTR and RTS raised. Whatever the radio sends back is read and
-// dropped. User-interface thread only.
-#include <QSerialPort>
+// the settings, no flow control, DTR and RTS raised. Whatever the radio sends back is dropped
+// before each command. User-interface thread only.
 #include <QString>
 #include <optional>
 #include <string_view>
 
+#include "platform/serial_port.h"
 #include "rig/paced_rig_driver.h"
 #include "rig/rig_dialects.h"
 #include "rig/rig_settings.h"
@@ -24,9 +24,9 @@ class SerialRigDriver final : public PacedRigDriver {
   std::optional<QString> Open(const RigSettings& settings, const SerialLine& line);
   // CloseRigPort: RTS and DTR lowered, pending data discarded, closed.
   void Close();
-  bool IsOpen() const { return port_.isOpen(); }
+  bool IsOpen() const { return port_.IsOpen(); }
   // The system's handle of the open port (its line settings can be read through it).
-  auto PortHandle() const { return port_.handle(); }
+  std::intptr_t PortHandle() const { return port_.NativeHandle(); }
 
   // WriteHexText and WriteBytes: false, with nothing written, when the port is closed or the text
   // is no even run of hexadecimal digits; else whether every byte went out.
@@ -38,7 +38,7 @@ class SerialRigDriver final : public PacedRigDriver {
   bool Write(const RigCommand& command) override;
 
  private:
-  QSerialPort port_;
+  platform::SerialPort port_;
 };
 
 }  // namespace tarnwick

@@ -21,6 +21,7 @@
 #include "platform/dynamic_library.h"
 #include "platform/secret_protection.h"
 #include "platform/serial_device.h"
+#include "platform/serial_port.h"
 #include "platform/shortcut.h"
 
 namespace tarnwick {
@@ -200,6 +201,39 @@ TEST(Win32SerialDevice, PortsFromTenOnAreNamedWithTheDevicePrefix) {
   HANDLE port = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   EXPECT_NE(port, INVALID_HANDLE_VALUE) << name;
   if (port != INVALID_HANDLE_VALUE) CloseHandle(port);
+}
+
+// Where the test run links Wine's COM11 and COM12 to the two ends of a pseudo-terminal pair
+// (tools/windows-tests.sh), the rig's port is opened, set and written through SetCommState and
+// WriteFile, and what it wrote arrives at the other end. (Wine does not refuse a second opening of
+// a port, as Windows does, so that is not checked here.)
+TEST(Win32SerialPort, TheRigsPortWritesItsBytesWithItsLineSettings) {
+  if (GetEnvironmentVariableW(L"TARNWICK_TEST_COM_PAIR", nullptr, 0) == 0) GTEST_SKIP() << "no port pair";
+  platform::SerialPort rig;
+  ASSERT_EQ(rig.Open(platform::RigSerialDevice(10, "").systemName, {4800, 8, 'N', 2}),
+            platform::SerialPort::OpenResult::Opened);
+  DCB state{};
+  state.DCBlength = sizeof state;
+  ASSERT_TRUE(GetCommState(reinterpret_cast<HANDLE>(rig.NativeHandle()), &state));
+  EXPECT_EQ(state.BaudRate, 4800u);
+  EXPECT_EQ(state.StopBits, TWOSTOPBITS);
+
+  const HANDLE radio = CreateFileA(platform::RigSerialDevice(11, "").systemName.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                   0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(radio, INVALID_HANDLE_VALUE);
+  COMMTIMEOUTS wait{0, 0, 2000, 0, 0};  // a read returns with what came within two seconds
+  SetCommTimeouts(radio, &wait);
+  const std::string frame("\xFE\xFE\x6E\xE0\x05\x00\x50\x02\x07\x00\xFD", 11);
+  ASSERT_TRUE(rig.Write(frame, 2000));
+  std::string arrived;
+  char buffer[64];
+  for (DWORD got = 0; arrived.size() < frame.size() && ReadFile(radio, buffer, sizeof buffer, &got, nullptr) && got > 0;) {
+    arrived.append(buffer, got);
+  }
+  EXPECT_EQ(arrived, frame);
+  CloseHandle(radio);
+  rig.Close();
+  EXPECT_FALSE(rig.IsOpen());
 }
 
 TEST(Win32Shortcut, AShellLinkLeadsToItsTarget) {
