@@ -23,6 +23,10 @@ inline const std::vector<std::string> kPlaces = {
     "熊本市中央区", "大分市",       "宮崎市", "鹿児島市",         "那覇市",       "岡山県-01"};
 inline const std::vector<std::string> kComments = {"599",     "CQ DX",    "QRP 5W", "/P 移動運用",   "QSL via buro",
                                             "tnx QSO", "pse QRZ?", "59 JCC", "ローカルQSO中", "FB sig"};
+// Comments as a Japanese site shows them, for pages with Japanese text in every spot.
+inline const std::vector<std::string> kJapaneseComments = {
+    "移動運用中です",     "ローカルQSO中", "各局QSOありがとうございました", "山頂から運用中",  "QRP 5W 移動運用",
+    "ペディション運用中", "コンテスト参加中", "信号強力です 59",            "ワッチ中 QRZ?", "市内から固定運用"};
 
 inline std::string Pick(std::mt19937& random, const std::vector<std::string>& from) {
   return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
@@ -44,13 +48,13 @@ inline std::string Code(std::mt19937& random) {
   return std::to_string(std::uniform_int_distribution<int>(100, 48999)(random));
 }
 
-inline std::string SpotHtml(std::mt19937& random, int number) {
+inline std::string SpotHtml(std::mt19937& random, int number, const std::vector<std::string>& comments = kComments) {
   return "<tr><td><LineStart><!--" + std::to_string(number) +
          "--></LineStart><Date>2024/05/01</Date><Time>12:" + std::to_string(10 + number % 50) +
          "</Time>\n<CallSignTo>" + Pick(random, kPrefixes) + Letters(random, 2 + number % 2) + "</CallSignTo><Freq>" +
          Pick(random, kFrequencies) + "</Freq><Mode>" + Pick(random, kModes) + "</Mode>\n<Qth>" + Code(random) +
          "</Qth><QthName>" + Pick(random, kPlaces) + "</QthName><Distance>" + std::to_string(number * 7 % 1500) +
-         "km</Distance><Comments>" + Pick(random, kComments) + " &amp; 73</Comments><CallSignFrom>" +
+         "km</Distance><Comments>" + Pick(random, comments) + " &amp; 73</Comments><CallSignFrom>" +
          Pick(random, kPrefixes) + Letters(random, 3) + "</CallSignFrom><font title='" + Pick(random, kPlaces) +
          "'><QthFrom>" + Code(random) + "</QthFrom></font></LineEnd></td></tr>\r\n";
 }

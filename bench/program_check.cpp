@@ -1,13 +1,19 @@
 // The whole check as a user's telnet client sees it: the real program (offscreen) with a wanted list
 // of 100,000 entries checks a spot page served on 127.0.0.1 when told "T U1", and the time from the
 // command to the first byte of its reply is taken. The documented 100 ms wait before a command is
-// read is taken off, so the figure is the fetch plus the check. Argument: spots on the page; 0 is
-// an empty page, so the figure for 0 is the fetch and the cycle around it, and the figures for 100
-// and 2,000 spots less that one are the check's work beyond the fetch.
+// read is taken off, so the figure is the fetch plus the check, views included. Argument: spots on
+// the page; 0 is an empty page, so the figure for 0 is the fetch and the cycle around it, and the
+// figures for 100 and 2,000 spots less that one are the check's work beyond the fetch.
 //
-// Each request gets the next page of a site where ten new spots arrive between fetches, as on a
-// real spot site. After the runs, resident_MB and peak_MB are the program's resident size now and
-// at its highest (so the 2,000-spot run also tells the memory after large pages).
+// The page is a busy one: a Japanese place name and a Japanese comment in every spot, and each
+// request gets the next page of a site where ten new spots arrive between fetches, as on a real
+// spot site. The list wants about 40 % of the spots (calls with a prefix and letter in CW, FT8 or
+// RTTY, a few places in FM, some whole calls): wanted_pct counts the share of the first page's
+// spots it matches, as the program's own extraction and list index see them (40.5 % of 2,000).
+// So a check logs the few new wanted spots and passes over some 800 wanted ones it already knows.
+// cpu_ms is the program's processor time per check. After the runs, resident_MB and peak_MB are
+// the program's resident size now and at its highest (so the 2,000-spot run also tells the memory
+// after large pages).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -24,14 +30,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/bench_process.h"
 #include "bench/bench_workload.h"
+#include "extract/default_templates.h"
+#include "extract/notification_text.h"
+#include "extract/page_split.h"
+#include "extract/template_extraction.h"
+#include "extract/unworked_lists.h"
 #include "text/cp932.h"
 
 namespace {
@@ -88,7 +101,7 @@ class SpotSite {
     std::vector<std::string> spotHtml;
     for (int number = 1; number <= spots + pages * kNewSpotsPerFetch; ++number) {
       std::mt19937 random(static_cast<unsigned>(number));
-      spotHtml.push_back(tarnwick::bench::SpotHtml(random, number));
+      spotHtml.push_back(tarnwick::bench::SpotHtml(random, number, tarnwick::bench::kJapaneseComments));
     }
     for (int page = 0; page < pages; ++page) {
       std::string body = "<html><body><table>\r\n";
@@ -96,6 +109,7 @@ class SpotSite {
         body += spotHtml[static_cast<size_t>(number - 1)];
       }
       body += "</table></body></html>\r\n";
+      if (page == 0) firstPage_ = body;
       responses_.push_back("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
                            "Content-Length: " +
                            std::to_string(body.size()) + "\r\n\r\n" + body);
@@ -112,6 +126,7 @@ class SpotSite {
   SpotSite& operator=(const SpotSite&) = delete;
 
   uint16_t Port() const { return port_; }
+  const std::string& FirstPage() const { return firstPage_; }
 
  private:
   void Serve() {
@@ -135,12 +150,77 @@ class SpotSite {
   }
 
   std::vector<std::string> responses_;
+  std::string firstPage_;
   int server_ = -1;
   uint16_t port_ = 0;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
 
+// The processor time a process has used so far (user and system, all its threads), in milliseconds.
+double ProcessorMilliseconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the command name, which is in parentheses and may hold blanks.
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  double ticks = 0;
+  for (int number = 3; number <= 15 && fields >> field; ++number) {
+    if (number == 14 || number == 15) ticks += std::stod(field);  // utime, stime
+  }
+  return ticks * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// A list of `entries` entries as operators keep them (see ListOf), aimed at some 40 % of a page:
+// prefixes with a letter in the three wanted modes, a few places in FM, codes in CW, whole calls,
+// switched-off entries, stray blanks and empty lines.
+std::vector<std::string> WantedList(std::mt19937& random, int entries) {
+  using namespace tarnwick::bench;
+  const std::vector<std::string> wantedModes = {"cw", "ft8", "rtty"};
+  const std::vector<std::string> fewPlaces(kPlaces.begin(), kPlaces.begin() + 6);
+  std::vector<std::string> list;
+  for (int i = 0; i < entries; ++i) {
+    const int kind = std::uniform_int_distribution<int>(0, 19)(random);
+    const std::string prefix = Lower(Pick(random, kPrefixes));
+    if (kind < 7) {
+      list.push_back(prefix + Lower(Letters(random, 1)) + " " + Pick(random, wantedModes));
+    } else if (kind < 9) {
+      list.push_back(Pick(random, fewPlaces) + " fm");
+    } else if (kind < 12) {
+      list.push_back(Code(random) + " cw");
+    } else if (kind < 16) {
+      list.push_back(prefix + Lower(Letters(random, 3)));
+    } else if (kind < 18) {
+      list.push_back("*" + prefix + " " + Lower(Pick(random, kModes)));
+    } else if (kind < 19) {
+      list.push_back("  " + prefix + "   ft8 " + Pick(random, kPlaces) + " ");
+    } else {
+      list.push_back(i % 3 ? " \t " : "");
+    }
+  }
+  return list;
+}
+
+// The share of the page's spots the list matches, in percent, found as the program finds it: the
+// default templates' extraction and search text, and the list's index.
+double WantedPercent(const std::string& page, const std::vector<std::string>& list) {
+  const std::vector<std::string> spotLines =
+      tarnwick::SplitPage(tarnwick::DecodeEntities(page), "<LineStart>", "</LineEnd>").SpotLines;
+  if (spotLines.empty()) return 0;
+  const auto rules = tarnwick::ParseExtractionTemplate(tarnwick::DefaultExtractionTemplateLines());
+  const tarnwick::BodyTemplate body(tarnwick::kDefaultBodyTemplate);
+  tarnwick::UnworkedListMatcher matcher;
+  matcher.AddList(list);
+  size_t wanted = 0;
+  for (const std::string& line : spotLines) {
+    tarnwick::SpotFields fields = tarnwick::ExtractSlots(line, rules);
+    tarnwick::ApplyQuestionMarks(fields, tarnwick::FieldRoles{});
+    if (matcher.Matches(tarnwick::BuildNotificationText(body, fields).SearchText)[0]) ++wanted;
+  }
+  return 100.0 * static_cast<double>(wanted) / static_cast<double>(spotLines.size());
+}
 
 void BM_WholeCheck(benchmark::State& state) {
   const int spots = static_cast<int>(state.range(0));
@@ -152,8 +232,10 @@ void BM_WholeCheck(benchmark::State& state) {
   fs::create_directories(folder);
   fs::copy_file(TARNWICK_EXE, folder / "tarnwick", fs::copy_options::overwrite_existing);
   std::mt19937 random(100000);
+  const std::vector<std::string> entries = WantedList(random, kEntries);
+  const double wantedPercent = WantedPercent(site.FirstPage(), entries);
   std::string list;
-  for (const std::string& entry : tarnwick::bench::ListOf(random, kEntries)) {
+  for (const std::string& entry : entries) {
     if (!list.empty()) list += "\\r\\n";
     list += entry;
   }
@@ -217,6 +299,7 @@ void BM_WholeCheck(benchmark::State& state) {
   if (ready) ready = check().has_value();
 
   std::vector<double> milliseconds;
+  const double processorBefore = ProcessorMilliseconds(pid);
   for (auto _ : state) {
     const std::optional<Clock::duration> took = ready ? check() : std::nullopt;
     if (!took) {
@@ -227,12 +310,17 @@ void BM_WholeCheck(benchmark::State& state) {
     state.SetIterationTime(beyondWait.count());
     milliseconds.push_back(beyondWait.count() * 1000);
   }
-  // The median as well: on a shared machine a few slow turns move the mean.
+  // The median as well: on a shared machine a few slow turns move the mean. The program's own
+  // processor time per check (waiting between checks included, which is next to nothing) moves
+  // less when another process takes the processor.
   if (!milliseconds.empty()) {
+    state.counters["cpu_ms"] =
+        (ProcessorMilliseconds(pid) - processorBefore) / static_cast<double>(milliseconds.size());
     std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2, milliseconds.end());
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
   }
   const auto [rss, peak] = tarnwick::bench::ResidentMegabytes(pid);
+  state.counters["wanted_pct"] = wantedPercent;
   state.counters["resident_MB"] = rss;
   state.counters["peak_MB"] = peak;
   if (client >= 0) close(client);

@@ -34,8 +34,17 @@ std::string DecodePageBody(std::string_view body) {
       text += "\r\n";
       pos += (byte == '\r' && pos + 1 < body.size() && body[pos + 1] == '\n') ? 2 : 1;
     } else if (byte < 0x80) {
-      if (!IsDroppedControl(byte)) text.push_back(static_cast<char>(byte));
-      ++pos;
+      // A run of plain ASCII, most of a page, goes over in one piece.
+      const size_t start = pos;
+      while (pos < body.size() && static_cast<unsigned char>(body[pos]) < 0x80 && body[pos] != '\r' &&
+             body[pos] != '\n' && !IsDroppedControl(static_cast<unsigned char>(body[pos]))) {
+        ++pos;
+      }
+      if (pos == start) {
+        ++pos;  // a dropped control
+      } else {
+        text.append(body.substr(start, pos - start));
+      }
     } else {
       const size_t start = pos;
       const char32_t codePoint = NextCodePoint(body, pos);

@@ -8,6 +8,12 @@ namespace {
 
 constexpr size_t kMarkerLength = 4;
 
+// ReplaceAll on a text kept in place: every spot of a page takes these passes, and most of them
+// find nothing to replace, which then costs no copy.
+void ReplaceAllIn(std::string& text, std::string_view from, std::string_view to) {
+  if (text.find(from) != std::string::npos) text = ReplaceAll(text, from, to);
+}
+
 }  // namespace
 
 BodyTemplate::BodyTemplate(std::string_view text) {
@@ -60,15 +66,16 @@ NotificationText BuildNotificationText(const BodyTemplate& bodyTemplate, const S
 
   // The order of these passes is part of the log's format: the new-spot test compares
   // DisplayLines with the lines already logged, so a different order would log old spots again.
-  display = ReplaceAll(display, "  \\r\\n", "\\r\\n");
-  display = ReplaceAll(display, " \\r\\n", "\\r\\n");
-  display = ReplaceAll(display, "  ", " ");
-  result.DisplayLine = ReplaceAll(display, "\\r\\n ", "\\r\\n");
+  ReplaceAllIn(display, "  \\r\\n", "\\r\\n");
+  ReplaceAllIn(display, " \\r\\n", "\\r\\n");
+  ReplaceAllIn(display, "  ", " ");
+  ReplaceAllIn(display, "\\r\\n ", "\\r\\n");
+  result.DisplayLine = std::move(display);
 
-  search = ReplaceAll(search, "\\r\\n", " ");
-  search = ReplaceAll(search, "\\n\\r", " ");
-  search = ReplaceAll(search, "\\r", " ");
-  search = ReplaceAll(search, "\\n", " ");
+  ReplaceAllIn(search, "\\r\\n", " ");
+  ReplaceAllIn(search, "\\n\\r", " ");
+  ReplaceAllIn(search, "\\r", " ");
+  ReplaceAllIn(search, "\\n", " ");
   result.SearchText = std::string(Trim(search));
   return result;
 }

@@ -1,6 +1,7 @@
 #include "extract/page_split.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "text/text_utils.h"
 
@@ -46,6 +47,26 @@ std::string DecodeEntities(std::string_view page) {
 
 namespace {
 
+// string_view::find for a start or end word in a page of megabytes: such a word begins with "<",
+// and so does every tag of the page, where find would stop each time. A Boyer-Moore-Horspool
+// search passes over most of the page a word's length at a time.
+class WordFinder {
+ public:
+  explicit WordFinder(std::string_view word) : word_(word), searcher_(word.begin(), word.end()) {}
+
+  // As text.find(word, from).
+  size_t Find(std::string_view text, size_t from) const {
+    if (from > text.size()) return std::string_view::npos;
+    if (word_.empty()) return from;
+    const auto found = searcher_(text.begin() + static_cast<std::ptrdiff_t>(from), text.end()).first;
+    return found == text.end() ? std::string_view::npos : static_cast<size_t>(found - text.begin());
+  }
+
+ private:
+  std::string_view word_;
+  std::boyer_moore_horspool_searcher<std::string_view::const_iterator> searcher_;
+};
+
 // Where the flattened page `text` breaks, as the two replace passes put the breaks: before every
 // start word, then after every end word of that result. Computed on `text` itself, so that a page
 // of megabytes is not copied twice more. A break is put before a start word where the word begins;
@@ -55,8 +76,8 @@ namespace {
 std::vector<size_t> BreakPositions(std::string_view text, std::string_view startWord, std::string_view endWord) {
   std::vector<size_t> starts;
   if (!startWord.empty()) {
-    for (size_t at = text.find(startWord); at != std::string_view::npos;
-         at = text.find(startWord, at + startWord.size())) {
+    const WordFinder start(startWord);
+    for (size_t at = start.Find(text, 0); at != std::string_view::npos; at = start.Find(text, at + startWord.size())) {
       starts.push_back(at);
     }
   }
@@ -64,15 +85,16 @@ std::vector<size_t> BreakPositions(std::string_view text, std::string_view start
   breaks.reserve(starts.size() * 2);
   auto nextStart = starts.begin();
   if (!endWord.empty()) {
-    for (size_t at = text.find(endWord); at != std::string_view::npos;) {
+    const WordFinder end(endWord);
+    for (size_t at = end.Find(text, 0); at != std::string_view::npos;) {
       const size_t after = at + endWord.size();
       for (; nextStart != starts.end() && *nextStart <= at; ++nextStart) breaks.push_back(*nextStart);
       if (nextStart != starts.end() && *nextStart < after) {
-        at = text.find(endWord, at + 1);
+        at = end.Find(text, at + 1);
         continue;
       }
       breaks.push_back(after);
-      at = text.find(endWord, after);
+      at = end.Find(text, after);
     }
   }
   breaks.insert(breaks.end(), nextStart, starts.end());
@@ -118,8 +140,12 @@ SplitPageResult SplitPage(std::string_view decodedPage, std::string_view startWo
   // CR and LF removed in one pass: a page may be megabytes, and every pass is a copy of it.
   std::string text;
   text.reserve(decodedPage.size());
+  // A plain walk: find_first_of calls memchr on its set for every byte of the page.
   for (size_t pos = 0; pos < decodedPage.size();) {
-    const size_t lineBreak = std::min(decodedPage.find_first_of("\r\n", pos), decodedPage.size());
+    size_t lineBreak = pos;
+    while (lineBreak < decodedPage.size() && decodedPage[lineBreak] != '\r' && decodedPage[lineBreak] != '\n') {
+      ++lineBreak;
+    }
     text.append(decodedPage, pos, lineBreak - pos);
     pos = lineBreak + 1;
   }

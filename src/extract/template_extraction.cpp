@@ -1,7 +1,7 @@
 #include "extract/template_extraction.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
 
 #include "text/text_utils.h"
 
@@ -65,38 +65,57 @@ std::vector<ExtractionRule> ParseExtractionTemplate(const std::vector<std::strin
 
 namespace {
 
-// string_view::find for the short words of a template in a line of HTML: a line holds a "<" for
-// every tag, and comparing the second byte before the rest passes over most of them without a call.
-size_t FindWord(std::string_view text, std::string_view word, size_t from = 0) {
-  if (word.size() < 2) return text.find(word, from);
-  const char first = word[0];
-  const char second = word[1];
-  for (size_t at = from; at + word.size() <= text.size();) {
-    const void* hit = std::memchr(text.data() + at, first, text.size() - word.size() + 1 - at);
-    if (hit == nullptr) break;
-    at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
-    if (text[at + 1] == second && text.compare(at, word.size(), word) == 0) return at;
-    ++at;
+// Where the words of the rules may begin in one spot line. A line of HTML holds a "<" for every
+// tag and the words of a template mostly begin with one, so looking for each word from the start
+// of the line would stop at every tag some thirty times over; instead the line is walked once for
+// the bytes that begin a word, and each word is compared only there.
+class WordStarts {
+ public:
+  WordStarts(std::string_view line, const std::vector<ExtractionRule>& rules) : line_(line) {
+    std::array<bool, 256> begins{};
+    for (const ExtractionRule& rule : rules) {
+      if (!rule.prefix.empty()) begins[static_cast<unsigned char>(rule.prefix.front())] = true;
+      if (!rule.suffix.empty()) begins[static_cast<unsigned char>(rule.suffix.front())] = true;
+    }
+    for (size_t at = 0; at < line.size(); ++at) {
+      if (begins[static_cast<unsigned char>(line[at])]) starts_.push_back(at);
+    }
   }
-  return std::string_view::npos;
-}
+
+  // Where `word` first occurs wholly within [from, end) of the line; npos when it does not.
+  size_t Find(std::string_view word, size_t from, size_t end) const {
+    if (word.empty()) return from <= end ? from : std::string_view::npos;
+    for (auto at = std::lower_bound(starts_.begin(), starts_.end(), from);
+         at != starts_.end() && *at + word.size() <= end; ++at) {
+      // The second byte first: most words begin with "<", and so does every candidate place.
+      if (line_[*at] != word.front() || (word.size() > 1 && line_[*at + 1] != word[1])) continue;
+      if (line_.compare(*at, word.size(), word) == 0) return *at;
+    }
+    return std::string_view::npos;
+  }
+
+ private:
+  std::string_view line_;
+  std::vector<size_t> starts_;
+};
 
 }  // namespace
 
 SpotFields ExtractSlots(std::string_view spotLine, const std::vector<ExtractionRule>& rules) {
   SpotFields fields;
+  const WordStarts words(spotLine, rules);
   for (const ExtractionRule& rule : rules) {
-    size_t prefixPos = FindWord(spotLine, rule.prefix);
-    size_t suffixPos = FindWord(spotLine, rule.suffix);
+    size_t prefixPos = words.Find(rule.prefix, 0, spotLine.size());
+    size_t suffixPos = words.Find(rule.suffix, 0, spotLine.size());
     if (prefixPos == std::string_view::npos || suffixPos == std::string_view::npos || prefixPos >= suffixPos) continue;
     // Walk the prefix forward, one occurrence after the other, while another one lies wholly
     // between the end of the current one and the suffix: "<td>a<td>b</td>" with the line
     // "<td>$#04</td>" gives "b", not "a<td>b".
     size_t valueStart = prefixPos + rule.prefix.size();
     while (valueStart < suffixPos) {
-      size_t next = FindWord(spotLine.substr(valueStart, suffixPos - valueStart), rule.prefix);
+      size_t next = words.Find(rule.prefix, valueStart, suffixPos);
       if (next == std::string_view::npos) break;
-      valueStart += next + rule.prefix.size();
+      valueStart = next + rule.prefix.size();
     }
     std::string& slot = fields.Slot(rule.slot);
     size_t room = kSlotCharacterLimit - std::min(CharacterCount(slot), kSlotCharacterLimit);

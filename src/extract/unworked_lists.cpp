@@ -37,13 +37,52 @@ bool IsUtf8Continuation(unsigned char byte) {
 UnworkedListMatcher::WordId UnworkedListMatcher::IdOf(const std::string& foldedWord) {
   auto [it, added] = wordIds_.try_emplace(foldedWord, static_cast<WordId>(wordIds_.size()));
   if (added) {
-    std::vector<uint32_t>& lengths = lengthsByFirstByte_[static_cast<unsigned char>(foldedWord.front())];
-    auto length = static_cast<uint32_t>(foldedWord.size());
-    auto at = std::lower_bound(lengths.begin(), lengths.end(), length);
-    if (at == lengths.end() || *at != length) lengths.insert(at, length);
     seenInSpot_.push_back(0);
+    trieBuilt_ = false;
   }
   return it->second;
+}
+
+void UnworkedListMatcher::BuildTrie() {
+  std::vector<std::pair<std::string_view, WordId>> words(wordIds_.begin(), wordIds_.end());
+  std::sort(words.begin(), words.end());
+  trie_.assign(1, TrieNode{});
+  trieBytes_.assign(1, 0);
+  // Breadth first, so that the children of a node are made one after the other. Each node stands
+  // for the sorted words [begin, end) that share its first `depth` bytes.
+  struct Pending {
+    uint32_t node;
+    size_t begin, end, depth;
+  };
+  std::vector<Pending> pending = {{0, 0, words.size(), 0}};
+  for (size_t next = 0; next < pending.size(); ++next) {
+    auto [node, begin, end, depth] = pending[next];
+    if (begin < end && words[begin].first.size() == depth) trie_[node].word = words[begin++].second;
+    trie_[node].firstChild = static_cast<uint32_t>(trie_.size());
+    while (begin < end) {
+      const char byte = words[begin].first[depth];
+      size_t groupEnd = begin + 1;
+      while (groupEnd < end && words[groupEnd].first[depth] == byte) ++groupEnd;
+      pending.push_back({static_cast<uint32_t>(trie_.size()), begin, groupEnd, depth + 1});
+      trie_.emplace_back();
+      trieBytes_.push_back(static_cast<unsigned char>(byte));
+      begin = groupEnd;
+    }
+    trie_[node].childCount = static_cast<uint32_t>(trie_.size()) - trie_[node].firstChild;
+  }
+  rootChildren_.fill(kNoNode);
+  for (uint32_t child = trie_[0].firstChild; child < trie_[0].firstChild + trie_[0].childCount; ++child) {
+    rootChildren_[trieBytes_[child]] = child;
+  }
+  trieBuilt_ = true;
+}
+
+uint32_t UnworkedListMatcher::ChildOf(uint32_t node, unsigned char byte) const {
+  if (node == 0) return rootChildren_[byte];
+  const auto first = trieBytes_.begin() + trie_[node].firstChild;
+  const auto last = first + trie_[node].childCount;
+  const auto found = std::lower_bound(first, last, byte);
+  return found != last && *found == byte ? static_cast<uint32_t>(found - trieBytes_.begin()) : kNoNode;
 }
 
 void UnworkedListMatcher::AddList(const UnworkedList& lines) {
@@ -53,8 +92,25 @@ void UnworkedListMatcher::AddList(const UnworkedList& lines) {
     if (words.empty()) continue;
     std::vector<WordId> ids;
     for (const std::string& word : words) ids.push_back(IdOf(word));
-    list.entriesByFirstWord[ids.front()].push_back(static_cast<uint32_t>(list.entries.size()));
+    // An entry asks whether each of its words occurs, so neither their order nor a repeat of a
+    // word or of a whole entry changes an answer.
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     list.entries.push_back(std::move(ids));
+  }
+  std::sort(list.entries.begin(), list.entries.end());
+  list.entries.erase(std::unique(list.entries.begin(), list.entries.end()), list.entries.end());
+  // Each entry is keyed by its word that the fewest entries hold, so that a common word ("cw" in
+  // thousands of entries) does not bring all of them to be checked for every spot it occurs in.
+  std::unordered_map<WordId, uint32_t> entriesHolding;
+  for (const std::vector<WordId>& entry : list.entries) {
+    for (WordId word : entry) ++entriesHolding[word];
+  }
+  for (uint32_t entry = 0; entry < list.entries.size(); ++entry) {
+    const std::vector<WordId>& words = list.entries[entry];
+    const WordId key = *std::min_element(words.begin(), words.end(),
+                                         [&](WordId a, WordId b) { return entriesHolding[a] < entriesHolding[b]; });
+    list.entriesByKeyWord[key].push_back(entry);
   }
   lists_.push_back(std::move(list));
 }
@@ -70,25 +126,26 @@ std::vector<bool> UnworkedListMatcher::Matches(std::string_view searchText) {
     spotStamp_ = 1;
   }
   presentWords_.clear();
-  const std::string_view view(text);
-  for (size_t pos = 0; pos < view.size(); ++pos) {
-    auto byte = static_cast<unsigned char>(view[pos]);
+  if (!trieBuilt_) BuildTrie();
+  for (size_t pos = 0; pos < text.size(); ++pos) {
     // A word of valid UTF-8 never starts inside a character.
-    if (IsUtf8Continuation(byte)) continue;
-    for (uint32_t length : lengthsByFirstByte_[byte]) {
-      if (length > view.size() - pos) break;
-      auto found = wordIds_.find(view.substr(pos, length));
-      if (found == wordIds_.end() || Present(found->second)) continue;
-      seenInSpot_[found->second] = spotStamp_;
-      presentWords_.push_back(found->second);
+    if (IsUtf8Continuation(static_cast<unsigned char>(text[pos]))) continue;
+    uint32_t node = 0;
+    for (size_t at = pos; at < text.size(); ++at) {
+      node = ChildOf(node, static_cast<unsigned char>(text[at]));
+      if (node == kNoNode) break;
+      const WordId word = trie_[node].word;
+      if (word == kNoWord || Present(word)) continue;
+      seenInSpot_[word] = spotStamp_;
+      presentWords_.push_back(word);
     }
   }
 
   for (size_t k = 0; k < lists_.size(); ++k) {
     const List& list = lists_[k];
     for (WordId word : presentWords_) {
-      auto keyed = list.entriesByFirstWord.find(word);
-      if (keyed == list.entriesByFirstWord.end()) continue;
+      auto keyed = list.entriesByKeyWord.find(word);
+      if (keyed == list.entriesByKeyWord.end()) continue;
       bool matched = std::any_of(keyed->second.begin(), keyed->second.end(), [&](uint32_t entry) {
         const std::vector<WordId>& words = list.entries[entry];
         return std::all_of(words.begin(), words.end(), [&](WordId id) { return Present(id); });

@@ -29,10 +29,11 @@ bool MatchList(const UnworkedList& list, std::string_view searchText);
 // Lists cut into entries and words once, for matching every spot of a page against them.
 //
 // A list may hold thousands of entries, and a pass asks all three lists about every spot, so
-// the search text is not searched once per word. Instead each position of the search text is
-// looked up in the table of all list words, for those word lengths that occur (and begin with
-// the byte at that position); what a spot costs then grows with its search text, not with the
-// lists. Only the entries keyed by a word that occurs are then checked word by word.
+// the search text is not searched once per word. Instead the list words form a trie of their
+// bytes, and one walk from each position of the search text meets every list word that begins
+// there (a lookup per word length would hash the same bytes again for every length); what a spot
+// costs then grows with its search text, not with the lists. Only the entries keyed by a word
+// that occurs are then checked word by word.
 //
 // Matches keeps its scratch state in the object; one matcher serves one pass on one thread.
 class UnworkedListMatcher {
@@ -46,18 +47,33 @@ class UnworkedListMatcher {
  private:
   using WordId = uint32_t;
   struct List {
-    std::vector<std::vector<WordId>> entries;
-    // Entries by their first word: an entry can only match when that word occurs.
-    std::unordered_map<WordId, std::vector<uint32_t>> entriesByFirstWord;
+    std::vector<std::vector<WordId>> entries;  // each a set of words: sorted, without repeats
+    // Entries by one of their words, the one fewest entries hold: an entry can only match when
+    // that word occurs.
+    std::unordered_map<WordId, std::vector<uint32_t>> entriesByKeyWord;
   };
+
+  // A node of the trie of list words; node 0 is the root, the empty start of every word.
+  struct TrieNode {
+    uint32_t firstChild = 0;  // the children stand together, in the order of their bytes
+    uint32_t childCount = 0;
+    WordId word = kNoWord;  // the word that ends at this node
+  };
+  static constexpr WordId kNoWord = UINT32_MAX;
+  static constexpr uint32_t kNoNode = 0;  // the root is nobody's child
 
   WordId IdOf(const std::string& foldedWord);
   bool Present(WordId id) const { return seenInSpot_[id] == spotStamp_; }
+  // Built when a spot is first matched after a list was added.
+  void BuildTrie();
+  uint32_t ChildOf(uint32_t node, unsigned char byte) const;
 
   std::unordered_map<std::string, WordId, TextHash, std::equal_to<>> wordIds_;
-  // The word lengths, ascending and without repeats, of the words beginning with each byte.
-  std::array<std::vector<uint32_t>, 256> lengthsByFirstByte_;
   std::vector<List> lists_;
+  std::vector<TrieNode> trie_;
+  std::vector<unsigned char> trieBytes_;  // trieBytes_[node]: the byte that leads to the node
+  std::array<uint32_t, 256> rootChildren_ = {};
+  bool trieBuilt_ = false;
 
   // seenInSpot_[word] == spotStamp_: the word occurs in the search text of the current spot.
   std::vector<uint32_t> seenInSpot_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,57 @@ TEST(ExtractSlots, LongSpotLines) {
   EXPECT_EQ(Extract({"<td>$#04</td>"}, cells + "JA1ABC</td>").Slot(4), "JA1ABC");
   // A spot line without its closing tag, several megabytes long.
   EXPECT_EQ(Extract({"<td>$#04</td>"}, "<td>" + std::string(5'000'000, 'x')).Slot(4), "");
+}
+
+// The words of the rules are looked for only where a byte that begins one stands; over random
+// lines and templates the slots must be those of a plain search from the start of the line.
+TEST(ExtractSlots, AnswersAsAPlainSearch) {
+  const std::vector<std::string> pieces = {"<", ">",  "<a>", "a>", "</a>", "<td>", "</td>",
+                                           "a", "aa", "]",   "局", "様",   "x"};
+  uint32_t seed = 2024;
+  auto next = [&seed](size_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<size_t>((seed >> 8) % bound);
+  };
+  auto randomText = [&](size_t maxPieces) {
+    std::string text;
+    for (size_t i = 0, n = 1 + next(maxPieces); i < n; ++i) text += pieces[next(pieces.size())];
+    return text;
+  };
+  auto plainExtract = [](std::string_view line, const std::vector<ExtractionRule>& rules) {
+    SpotFields fields;
+    for (const ExtractionRule& rule : rules) {
+      const size_t prefixPos = line.find(rule.prefix);
+      const size_t suffixPos = line.find(rule.suffix);
+      if (prefixPos == std::string_view::npos || suffixPos == std::string_view::npos || prefixPos >= suffixPos)
+        continue;
+      size_t valueStart = prefixPos + rule.prefix.size();
+      for (size_t at;
+           valueStart < suffixPos &&
+           (at = line.substr(valueStart, suffixPos - valueStart).find(rule.prefix)) != std::string_view::npos;) {
+        valueStart += at + rule.prefix.size();
+      }
+      std::string& slot = fields.Slot(rule.slot);
+      if (!slot.empty()) slot.push_back(' ');
+      if (valueStart < suffixPos) slot.append(line.substr(valueStart, suffixPos - valueStart));
+    }
+    return fields;
+  };
+
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<std::string> templateLines;
+    for (size_t i = 0, n = 1 + next(4); i < n; ++i) {
+      templateLines.push_back(randomText(2) + "$#0" + std::to_string(1 + next(3)) + randomText(2));
+    }
+    const std::vector<ExtractionRule> rules = ParseExtractionTemplate(templateLines);
+    const std::string line = randomText(16);
+    const SpotFields fields = ExtractSlots(line, rules);
+    const SpotFields expected = plainExtract(line, rules);
+    for (int slot = 1; slot <= 3; ++slot) {
+      ASSERT_EQ(fields.Slot(slot), expected.Slot(slot))
+          << "slot " << slot << " of \"" << line << "\" by " << ::testing::PrintToString(templateLines);
+    }
+  }
 }
 
 std::string Repeated(std::string_view piece, size_t times) {
