@@ -49,48 +49,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using namespace tarnwick::bench;
 
 constexpr int kEntries = 100000;
 constexpr int kIterations = 40;
 constexpr int kNewSpotsPerFetch = 10;
 constexpr auto kReadWait = std::chrono::milliseconds(100);  // the server's wait before it reads
-
-int ListeningSocket(uint16_t* port) {
-  const int server = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (bind(server, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(server, 8) != 0 ||
-      getsockname(server, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    close(server);
-    return -1;
-  }
-  *port = ntohs(address.sin_port);
-  return server;
-}
-
-// Waits up to `timeout` for bytes and appends what came; false when nothing came.
-bool ReadSome(int socket, std::string& into, std::chrono::milliseconds timeout) {
-  pollfd wait{socket, POLLIN, 0};
-  if (poll(&wait, 1, static_cast<int>(timeout.count())) <= 0) return false;
-  char buffer[65536];
-  const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
-  if (got <= 0) return false;
-  into.append(buffer, static_cast<size_t>(got));
-  return true;
-}
-
-void SendAll(int socket, const std::string& bytes) {
-  size_t sent = 0;
-  while (sent < bytes.size()) {
-    const ssize_t wrote = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-    if (wrote <= 0) return;
-    sent += static_cast<size_t>(wrote);
-  }
-}
 
 // An HTTP/1.1 site on 127.0.0.1 on a thread of its own: each request gets the next page.
 class SpotSite {
@@ -225,12 +190,7 @@ double WantedPercent(const std::string& page, const std::vector<std::string>& li
 void BM_WholeCheck(benchmark::State& state) {
   const int spots = static_cast<int>(state.range(0));
   SpotSite site(spots);
-  uint16_t telnetPort = 0;
-  close(ListeningSocket(&telnetPort));  // a free port for the program's telnet server
-
-  const fs::path folder = fs::temp_directory_path() / ("tarnwick-check-" + std::to_string(getpid()));
-  fs::create_directories(folder);
-  fs::copy_file(TARNWICK_EXE, folder / "tarnwick", fs::copy_options::overwrite_existing);
+  const uint16_t telnetPort = FreePort();
   std::mt19937 random(100000);
   const std::vector<std::string> entries = WantedList(random, kEntries);
   const double wantedPercent = WantedPercent(site.FirstPage(), entries);
@@ -239,47 +199,15 @@ void BM_WholeCheck(benchmark::State& state) {
     if (!list.empty()) list += "\\r\\n";
     list += entry;
   }
-  std::ofstream(folder / "tarnwick.ini", std::ios::binary) << tarnwick::Utf8ToCp932(
-      "[Inet]\r\nUrl1=http://127.0.0.1:" + std::to_string(site.Port()) + "/spots\r\nUrl2=\r\nUrl3=\r\n" +
-      "[Mail]\r\nOn=0\r\n[List1]\r\nUrl1=1\r\nUrl2=0\r\nUrl3=0\r\nList=\"" + list + "\"\r\n");
-
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("TARNWICK_TELNET_PASS", "bench", 1);
-    freopen("/dev/null", "w", stderr);
-    const std::string program = (folder / "tarnwick").string();
-    const std::string telnet = "/telnet=" + std::to_string(telnetPort);
-    execl(program.c_str(), program.c_str(), telnet.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-
-  // Connected once the program listens; logged in with the password.
-  int client = -1;
-  for (const auto deadline = Clock::now() + std::chrono::seconds(30); client < 0 && Clock::now() < deadline;) {
-    client = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(telnetPort);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-      close(client);
-      client = -1;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-  }
+  StartedProgram program("check",
+                         "[Inet]\r\nUrl1=http://127.0.0.1:" + std::to_string(site.Port()) +
+                             "/spots\r\nUrl2=\r\nUrl3=\r\n[Mail]\r\nOn=0\r\n[List1]\r\nUrl1=1\r\nUrl2=0\r\nUrl3=0\r\nList=\"" +
+                             list + "\"\r\n",
+                         telnetPort);
+  const pid_t pid = program.Pid();
+  const int client = TelnetLogin(telnetPort);
   std::string received;
   bool ready = client >= 0;
-  if (ready) {
-    const int one = 1;
-    setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    while (received.find("QRZ?") == std::string::npos && ReadSome(client, received, std::chrono::seconds(10))) {
-    }
-    SendAll(client, "bench\r\n");
-    while (ReadSome(client, received, std::chrono::milliseconds(500))) {
-    }
-    ready = received.find("QRZ?") != std::string::npos;
-  }
 
   // One check, from the command to the first byte of its reply, or nothing when none came.
   const auto check = [&]() -> std::optional<Clock::duration> {
@@ -319,14 +247,11 @@ void BM_WholeCheck(benchmark::State& state) {
     std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2, milliseconds.end());
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
   }
-  const auto [rss, peak] = tarnwick::bench::ResidentMegabytes(pid);
+  const auto [rss, peak] = ResidentMegabytes(pid);
   state.counters["wanted_pct"] = wantedPercent;
   state.counters["resident_MB"] = rss;
   state.counters["peak_MB"] = peak;
   if (client >= 0) close(client);
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  fs::remove_all(folder);
 }
 BENCHMARK(BM_WholeCheck)
     ->Arg(0)
