@@ -64,14 +64,26 @@ build_qtbase() {
   source="$(unpacked_source qt6-base)"
   # Debian's tarball leaves out Wintab; the Windows platform plugin needs its two headers, which
   # Wine's development package carries.
+  # Wine's wintab.h leans on two macros of Wine's own headers, which MinGW's do not have.
   mkdir -p "$source/src/3rdparty/wintab"
-  for header in wintab.h pktdef.h; do
-    cp "$(find /usr/include/wine -name "$header" | head -1)" "$source/src/3rdparty/wintab/$header"
-  done
+  cp /usr/include/wine/wine/windows/pktdef.h "$source/src/3rdparty/wintab/pktdef.h"
+  {
+    echo '#ifndef DECL_WINELIB_TYPE_AW'
+    echo '# ifdef UNICODE'
+    echo '#  define DECL_WINELIB_TYPE_AW(type) typedef type##W type;'
+    echo '# else'
+    echo '#  define DECL_WINELIB_TYPE_AW(type) typedef type##A type;'
+    echo '# endif'
+    echo '#endif'
+    echo '#ifndef API'
+    echo '# define API WINAPI'
+    echo '#endif'
+    cat /usr/include/wine/wine/windows/wintab.h
+  } >"$source/src/3rdparty/wintab/wintab.h"
+  # A build that was stopped goes on where it stood.
   local build="$cache/build/qtbase"
-  rm -rf "$build" && mkdir -p "$build"
   echo "Building Qt (qtbase) for Windows x86-64 into $qt_prefix: about 75 CPU-minutes"
-  (cd "$build" && "$source/configure" -prefix "$qt_prefix" -release -xplatform win32-g++ -qt-host-path /usr \
+  [[ -f "$build/build.ninja" ]] || (rm -rf "$build" && mkdir -p "$build" && cd "$build" && "$source/configure" -prefix "$qt_prefix" -release -xplatform win32-g++ -qt-host-path /usr \
      -no-opengl -no-dbus -no-icu -no-openssl -no-feature-sql -no-feature-testlib -no-feature-printsupport \
      -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-freetype -nomake examples -nomake tests \
      -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
