@@ -60,7 +60,7 @@ Application::Application(ApplicationOptions options, QObject* parent)
       options.protection ? std::move(options.protection) : platform::MakeUserSecretProtection());
   log_ = std::make_unique<SpotLogModel>();
   worker_ = std::make_unique<TMyThread1>();
-  sound_ = std::make_unique<SoundPlayer>(std::make_unique<QtSoundOutput>(DesktopBeep),
+  sound_ = std::make_unique<SoundPlayer>(MakeSystemSoundOutput(DesktopBeep),
                                          std::move(options.soundSearchFolders));
   mail_ = std::make_unique<MailNotifier>();
   alerts_ = std::make_unique<AlertDispatcher>(*sound_, *mail_);

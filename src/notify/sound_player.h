@@ -1,6 +1,6 @@
 #pragma once
-// The sound alert: Qt Multimedia plays the WAV file; the system's default alert sound is given
-// by the window layer (the desktop's beep needs Qt Widgets, which this layer does not link).
+// The sound alert: the system's sound output plays the WAV file; the system's default alert sound
+// is given by the window layer (the desktop's beep needs Qt Widgets, which this layer does not link).
 //
 // User-interface thread only. The application keeps one SoundPlayer; the alert dispatcher calls
 // btnSoundTestClick with the text of edtSound. The file dialog of the "..." button lives with the
@@ -14,28 +14,12 @@
 
 #include "notify/sound_alert.h"
 
-class QSoundEffect;
-
 namespace tarnwick {
 
-// QSoundEffect plays in the background. Without an audio device it still claims to play and
-// never reports an error; where a device refuses the file, the default sound is given instead.
-class QtSoundOutput : public QObject, public SoundOutput {
-  Q_OBJECT
- public:
-  // `beep` gives the system's default alert sound.
-  explicit QtSoundOutput(std::function<void()> beep, QObject* parent = nullptr);
-  ~QtSoundOutput() override;
-
-  void Play(const std::filesystem::path& file) override;
-  void Stop() override;
-  void Beep() override;
-
- private:
-  std::function<void()> beep_;
-  QSoundEffect* effect_ = nullptr;  // made on the first Play: creating it opens the audio system
-  bool playRequested_ = false;
-};
+// The system's sound output: Qt Multimedia, or on Windows the system's own WAV player (so the
+// program there needs no multimedia library). `beep` gives the system's default alert sound, which
+// stands in for a file that cannot be played.
+std::unique_ptr<SoundOutput> MakeSystemSoundOutput(std::function<void()> beep);
 
 // The search folders of this process: the folder of the executable, then the freedesktop sound
 // folders from the environment (see SoundSearchFolders).

@@ -4,6 +4,12 @@ list(APPEND TARNWICK_CORE_FILES
   notify/alert_settings.h
   notify/smtp_trace.h notify/smtp_trace.cpp
   notify/sound_alert.h notify/sound_alert.cpp)
+# The sound output: the system's WAV player where it has one (Windows), else Qt Multimedia.
+if(WIN32)
+  list(APPEND TARNWICK_RUNTIME_FILES notify/platform_sound_output.cpp)
+else()
+  list(APPEND TARNWICK_RUNTIME_FILES notify/qt_sound_output.h notify/qt_sound_output.cpp)
+endif()
 list(APPEND TARNWICK_RUNTIME_FILES
   notify/sound_player.h notify/sound_player.cpp
   notify/smtp_sender.h notify/smtp_sender.cpp

@@ -3,6 +3,7 @@
 #include <QSoundEffect>
 
 #include "acquire/fetch_test_support.h"
+#include "notify/qt_sound_output.h"
 #include "notify/sound_player.h"
 
 namespace tarnwick {

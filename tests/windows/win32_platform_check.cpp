@@ -23,6 +23,7 @@
 #include "platform/serial_device.h"
 #include "platform/serial_port.h"
 #include "platform/shortcut.h"
+#include "platform/wave_player.h"
 
 namespace tarnwick {
 namespace {
@@ -234,6 +235,18 @@ TEST(Win32SerialPort, TheRigsPortWritesItsBytesWithItsLineSettings) {
   CloseHandle(radio);
   rig.Close();
   EXPECT_FALSE(rig.IsOpen());
+}
+
+// The system's WAV player: a file it cannot play is reported (and not replaced by the system's
+// default sound), so that the caller gives the alert's own default sound.
+TEST(Win32WavePlayer, AFileThatCannotBePlayedIsReported) {
+  EXPECT_TRUE(platform::HasWavePlayer());
+  const fs::path folder = TestFolder("wave");
+  EXPECT_FALSE(platform::PlayWaveFile(folder / "missing.wav"));
+  std::ofstream(folder / "not-a-wave.wav") << "not a wave";
+  EXPECT_FALSE(platform::PlayWaveFile(folder / "not-a-wave.wav"));
+  platform::StopWave();
+  fs::remove_all(folder);
 }
 
 TEST(Win32Shortcut, AShellLinkLeadsToItsTarget) {
