@@ -115,5 +115,57 @@ if $deps_only; then
   echo "Qt and libcurl for Windows are in $cache"
   exit 0
 fi
-echo "The program's Windows build follows the dependencies; not yet made by this script." >&2
-exit 1
+
+# ---- The program (x86-64, with the Qt and libcurl above) and the logbook helper (i686) ----------
+program_build="$repo/build-windows-release"
+cmake -S "$repo" -B "$program_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$qt_prefix;$curl_prefix" -DCMAKE_FIND_ROOT_PATH="/usr/x86_64-w64-mingw32;$qt_prefix;$curl_prefix" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_BENCH=OFF >/dev/null
+cmake --build "$program_build" --parallel "$jobs" --target tarnwick tarnwick-logbook
+# The helper that loads HAMLOG's 32-bit library is 32-bit itself: built with the core and the
+# platform layer alone (the Windows test project builds exactly those), linked statically.
+helper_build="$repo/build-windows-helper-i686"
+cmake -S "$repo/tests/windows" -B "$helper_build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/toolchain-mingw-i686.cmake" >/dev/null
+cmake --build "$helper_build" --parallel "$jobs" --target tarnwick-logbook
+
+# ---- The zip: the program, the helper, and the DLLs and plugins the program loads ---------------
+version="$(sed -n 's/^project(Tarnwick VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")"
+name="tarnwick-$version-windows-x64"
+stage="$repo/dist/$name"
+rm -rf "$stage" "$repo/dist/$name.zip"
+mkdir -p "$stage/platforms" "$stage/styles"
+cp "$program_build/tarnwick.exe" "$stage/"
+cp "$helper_build/tarnwick-logbook.exe" "$stage/"
+cp "$program_build/chimes.wav" "$stage/"
+# The platform plugin every Qt window needs, and the style that gives Windows its own look.
+cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+[[ -f "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" ]] && cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+# Each DLL an executable or plugin imports, found in Qt's, libcurl's or MinGW's folders and copied
+# once, and its own imports in turn; the system's own DLLs are not in these folders and stay out.
+dll_folders=("$qt_prefix/bin" "$curl_prefix/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
+pending=("$stage/tarnwick.exe" "$stage/platforms/qwindows.dll")
+[[ -f "$stage/styles/qwindowsvistastyle.dll" ]] && pending+=("$stage/styles/qwindowsvistastyle.dll")
+while ((${#pending[@]})); do
+  file="${pending[0]}"
+  pending=("${pending[@]:1}")
+  while read -r dll; do
+    [[ -f "$stage/$dll" ]] && continue
+    for folder in "${dll_folders[@]}"; do
+      if [[ -f "$folder/$dll" ]]; then
+        cp "$folder/$dll" "$stage/"
+        pending+=("$stage/$dll")
+        break
+      fi
+    done
+  done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
+done
+[[ -f "$stage/styles/qwindowsvistastyle.dll" ]] || rmdir "$stage/styles"
+# Symbols are for debugging here, not for the user's download.
+find "$stage" -name '*.dll' -o -name 'tarnwick.exe' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+i686-w64-mingw32-strip --strip-unneeded "$stage/tarnwick-logbook.exe"
+# For Notepad: CR LF line ends and a byte-order mark before the UTF-8.
+{ printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$repo/tools/windows-readme.txt"; } >"$stage/README.txt"
+(cd "$repo/dist" && zip -qr9 "$name.zip" "$name")
+echo "Made dist/$name.zip ($(du -h "$repo/dist/$name.zip" | cut -f1))"
