@@ -28,7 +28,7 @@ if [[ "${1:-}" == "--windows-tests" ]]; then
 fi
 if [[ "${1:-}" == "--windows-release" ]]; then
   packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix cmake ninja-build perl python3 dpkg-dev
-            qt6-base-dev qt6-base-dev-tools libwine-dev zip)
+            qt6-base-dev qt6-base-dev-tools libwine-dev zip libgtest-dev)
 fi
 
 missing=()
