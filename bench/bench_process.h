@@ -88,8 +88,13 @@ class StartedProgram {
     std::filesystem::create_directories(folder_);
     // TARNWICK_BENCH_EXE names another build to measure (an older one, to compare).
     const char* program = std::getenv("TARNWICK_BENCH_EXE");
-    std::filesystem::copy_file(program != nullptr ? program : TARNWICK_EXE, folder_ / "tarnwick",
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path executable = program != nullptr ? program : TARNWICK_EXE;
+    std::filesystem::copy_file(executable, folder_ / "tarnwick", std::filesystem::copy_options::overwrite_existing);
+    // The logbook helper stands beside the program, as it is installed.
+    const std::filesystem::path helper = executable.parent_path() / "tarnwick-logbook";
+    if (std::filesystem::exists(helper)) {
+      std::filesystem::copy_file(helper, folder_ / "tarnwick-logbook", std::filesystem::copy_options::overwrite_existing);
+    }
     std::ofstream(folder_ / "tarnwick.ini", std::ios::binary) << Utf8ToCp932(settingsUtf8);
     pid_ = fork();
     if (pid_ == 0) {

@@ -1,6 +1,7 @@
 #include "logbook/logbook_first_qso_check.h"
 
 #include "logbook/first_qso.h"
+#include "text/text_utils.h"
 
 namespace tarnwick {
 
@@ -14,6 +15,11 @@ LogbookFirstQsoCheck::LogbookFirstQsoCheck(Asker ask, QObject* parent) : QObject
 LogbookFirstQsoCheck::~LogbookFirstQsoCheck() = default;
 
 bool LogbookFirstQsoCheck::IsFirstQso(const FirstQsoQuery& query) {
+  // A list that does not ask its logbook is answered here: every spot would otherwise be a trip to
+  // the helper process for a "no".
+  if (query.list < 1 || query.list > 3 || !query.settings.use || Trim(query.settings.hamlogFolder).empty()) {
+    return false;
+  }
   const FirstQsoAnswer answer = ask_(query);
   if (answer == FirstQsoAnswer::LibraryTooOld) {
     std::optional<std::string>& reported = reportedFolders_.at(static_cast<size_t>(query.list - 1));

@@ -1,7 +1,7 @@
 // The logbook helper as the program runs it: the built tarnwick-logbook asked over its standard
 // input and output against the test stand-in of the logging program's library; kept running
 // between questions, started again after it died, stopped when it does not answer, each failure
-// said once in the status field and answered no.
+// said once in the status field and answered no; asked only for lists that ask their logbook.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -13,6 +13,7 @@
 
 #include "acquire/fetch_test_support.h"
 #include "logbook/logbook_folder_fixture.h"
+#include "logbook/logbook_first_qso_check.h"
 #include "logbook/logbook_helper_process.h"
 
 namespace tarnwick {
@@ -59,6 +60,23 @@ TEST(LogbookHelper, AnswersFromTheListsLibraryAndStaysRunningBetweenQuestions) {
   EXPECT_EQ(helper.Ask({2, spot, Enabled(old.Text()), 2}), FirstQsoAnswer::LibraryTooOld);
   EXPECT_EQ(helper.Ask({2, spot, Enabled("/nowhere/"), 2}), FirstQsoAnswer::No);
   EXPECT_EQ(said.count(), 0);
+}
+
+// Lists that do not ask their logbook never reach the helper: a spot would cost a trip for a "no".
+TEST(LogbookHelper, OnlyAListThatAsksItsLogbookGoesToTheHelper) {
+  int asked = 0;
+  LogbookFirstQsoCheck check([&asked](const FirstQsoQuery&) {
+    ++asked;
+    return FirstQsoAnswer::Yes;
+  });
+  const CurrentSpotFields spot{"JA3NEW", "7,025.0", "CW", ""};
+  ListLogbookSettings off = Enabled("/logbook/");
+  off.use = false;
+  EXPECT_FALSE(check.IsFirstQso({1, spot, off, 2}));
+  EXPECT_FALSE(check.IsFirstQso({1, spot, Enabled(""), 2}));
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(check.IsFirstQso({1, spot, Enabled("/logbook/"), 2}));
+  EXPECT_EQ(asked, 1);
 }
 
 TEST(LogbookHelper, AHelperThatDiedIsStartedAgainAndOneThatIsSilentIsStopped) {
