@@ -121,8 +121,7 @@ bool Ask(int client, const std::string& command, const std::string& lastWords, s
   if (!SendAll(client, command + "\r\n")) return false;
   const auto deadline = Clock::now() + std::chrono::seconds(60);
   while (Clock::now() < deadline) {
-    const size_t last = reply.rfind(lastWords);
-    if (last != std::string::npos && reply.size() >= 4 && reply.ends_with("\r\n\r\n")) return true;
+    if (reply.find(lastWords) != std::string::npos && reply.ends_with("\r\n\r\n")) return true;
     ReadSome(client, reply, std::chrono::milliseconds(1000));
   }
   return false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "extract/default_templates.h"
+#include "support/random_pieces.h"
 
 namespace tarnwick {
 namespace {
@@ -82,16 +83,7 @@ TEST(ExtractSlots, LongSpotLines) {
 TEST(ExtractSlots, AnswersAsAPlainSearch) {
   const std::vector<std::string> pieces = {"<", ">",  "<a>", "a>", "</a>", "<td>", "</td>",
                                            "a", "aa", "]",   "局", "様",   "x"};
-  uint32_t seed = 2024;
-  auto next = [&seed](size_t bound) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<size_t>((seed >> 8) % bound);
-  };
-  auto randomText = [&](size_t maxPieces) {
-    std::string text;
-    for (size_t i = 0, n = 1 + next(maxPieces); i < n; ++i) text += pieces[next(pieces.size())];
-    return text;
-  };
+  test::RandomPieces random(pieces, 2024);
   auto plainExtract = [](std::string_view line, const std::vector<ExtractionRule>& rules) {
     SpotFields fields;
     for (const ExtractionRule& rule : rules) {
@@ -114,11 +106,11 @@ TEST(ExtractSlots, AnswersAsAPlainSearch) {
 
   for (int round = 0; round < 2000; ++round) {
     std::vector<std::string> templateLines;
-    for (size_t i = 0, n = 1 + next(4); i < n; ++i) {
-      templateLines.push_back(randomText(2) + "$#0" + std::to_string(1 + next(3)) + randomText(2));
+    for (size_t i = 0, n = 1 + random.Next(4); i < n; ++i) {
+      templateLines.push_back(random.Text(2) + "$#0" + std::to_string(1 + random.Next(3)) + random.Text(2));
     }
     const std::vector<ExtractionRule> rules = ParseExtractionTemplate(templateLines);
-    const std::string line = randomText(16);
+    const std::string line = random.Text(16);
     const SpotFields fields = ExtractSlots(line, rules);
     const SpotFields expected = plainExtract(line, rules);
     for (int slot = 1; slot <= 3; ++slot) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "text/text_utils.h"
+#include "support/random_pieces.h"
 
 namespace tarnwick {
 namespace {
@@ -49,16 +50,7 @@ TEST(MatchList, AndSearchOfTheWordsOfAnEntry) {
 TEST(UnworkedListMatcher, AnswersAsAPlainWordSearch) {
   const std::vector<std::string> pieces = {"ja",   "JA", "1", "a", "cw", "CW", "ｃｗ",
                                            "東京", "都", "*", " ", "  ", "\t"};
-  uint32_t seed = 12345;
-  auto next = [&seed](size_t bound) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<size_t>((seed >> 8) % bound);
-  };
-  auto randomText = [&](size_t maxPieces) {
-    std::string text;
-    for (size_t i = 0, n = 1 + next(maxPieces); i < n; ++i) text += pieces[next(pieces.size())];
-    return text;
-  };
+  test::RandomPieces random(pieces, 12345);
   auto plainSearch = [](const Lines& list, const std::string& searchText) {
     std::string folded;
     for (char c : searchText) folded.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
@@ -84,12 +76,12 @@ TEST(UnworkedListMatcher, AnswersAsAPlainWordSearch) {
     std::array<Lines, 3> lists;
     UnworkedListMatcher matcher;
     for (Lines& list : lists) {
-      for (size_t i = 0, n = next(6); i < n; ++i) list.push_back(randomText(4));
+      for (size_t i = 0, n = random.Next(6); i < n; ++i) list.push_back(random.Text(4));
       matcher.AddList(list);
     }
     // One matcher answers for many spots in a row, as in a pass.
     for (int spot = 0; spot < 20; ++spot) {
-      std::string searchText = randomText(10);
+      std::string searchText = random.Text(10);
       std::vector<bool> answers = matcher.Matches(searchText);
       for (size_t k = 0; k < 3; ++k) {
         ASSERT_EQ(answers[k], plainSearch(lists[k], searchText))
