@@ -25,6 +25,8 @@ fi
 # release also the source packages' tools and Wine's headers (tools/windows-release.sh).
 if [[ "${1:-}" == "--windows-tests" ]]; then
   packages=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xauth libgtest-dev cmake ninja-build socat)
+  # The program's own check (tools/windows-program-check.sh): its mouse, keys, screenshot and zip.
+  packages+=(xdotool imagemagick unzip python3)
 fi
 if [[ "${1:-}" == "--windows-release" ]]; then
   packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix cmake ninja-build perl python3 dpkg-dev

@@ -4,6 +4,7 @@
 #   tools/windows-tests.sh      (or ./test.sh windows)
 # Builds build-windows-i686/ (32-bit, the program's first home: compiled, and run under Wine where
 # this machine runs 32-bit programs) and build-windows-x86_64/ (run under 64-bit Wine everywhere).
+# Then the program itself from its zip (tools/windows-program-check.sh), when Qt for Windows is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -58,3 +59,5 @@ if $runs32; then
 else
   echo "This machine does not run 32-bit programs: the 32-bit test program was built, not run."
 fi
+# The program itself, from its zip, when Qt for Windows has been built (it says so when not).
+tools/windows-program-check.sh
