@@ -70,7 +70,10 @@ QStringList FeedSpotRunner::StateLines() const {
 void FeedSpotRunner::OfferSpot(int feed, const ClusterSpot& spot) {
   const FeedSettings& feedSettings = settings_.feeds.at(static_cast<size_t>(feed - 1));
   // A skimmer hears weak signals no one can work; the user sets how strong is worth an alert.
-  if (spot.skimmer && spot.snr && *spot.snr < feedSettings.minSnr) return;
+  if (spot.skimmer && spot.snr && *spot.snr < feedSettings.minSnr) {
+    intake_.NoteBelowSnrFloor(FeedSource(feed), FeedSpotFields(spot, clock_()), *spot.snr, feedSettings.minSnr);
+    return;
+  }
   ++spotsOffered_;
   arrived_[static_cast<size_t>(feed - 1)].push_back(FeedSpotFields(spot, clock_()));
   if (takePending_) return;
@@ -84,7 +87,7 @@ void FeedSpotRunner::TakeArrived() {
   for (size_t i = 0; i < arrived_.size(); ++i) {
     std::vector<NamedSpotFields> spots = std::move(arrived_[i]);
     arrived_[i].clear();
-    logged[i] = intake_.TakeSpots(batch_, settings_.feeds[i].lists, spots);
+    logged[i] = intake_.TakeSpots(batch_, FeedSource(static_cast<int>(i + 1)), settings_.feeds[i].lists, spots);
   }
   intake_.Close(batch_);
   for (size_t i = 0; i < logged.size(); ++i) {

@@ -74,6 +74,7 @@ void PatrolRunner::OnFetchFinished() {
     SplitPageResult split = SplitPage(page, host_.StartWord(), host_.EndWord());
     spotLines = std::move(split.SpotLines);
     report.skippedSpotLines = split.skippedSpotLines;
+    intake_.NoteLinesTooLong(UrlSource(n), split.skippedLineStarts);
   }
   report.spotLines = spotLines.size();
   const size_t logged = intake_.TakePageLines(running_->batch, n, std::move(spotLines)).size();

@@ -167,6 +167,10 @@ SplitPageResult SplitPage(std::string_view decodedPage, std::string_view startWo
     if (!line.starts_with(startWord)) continue;
     if (line.size() > kSpotLineByteLimit) {
       ++result.skippedSpotLines;
+      size_t cut = kSkippedLineStartBytes;
+      // The page is UTF-8 by now: a cut never splits a character.
+      while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+      result.skippedLineStarts.emplace_back(line.substr(0, cut));
       continue;
     }
     result.SpotLines.emplace_back(line);

@@ -18,6 +18,7 @@ std::string DecodeEntities(std::string_view page);
 // hundred bytes, and a hostile page with one line of megabytes would otherwise cost seconds and
 // gigabytes in extraction, the log, its views, the mail and the telnet replies.
 inline constexpr size_t kSpotLineByteLimit = 64 * 1024;
+inline constexpr size_t kSkippedLineStartBytes = 120;
 
 // Whether SplitPage also hands out every line of the page, or only the spot lines (a cycle needs
 // no other, and a page of megabytes is then not copied line by line).
@@ -32,8 +33,10 @@ struct SplitPageResult {
   // through the next end word, or up to the next start word, or to the end of the page. Lines
   // over kSpotLineByteLimit are left out.
   std::vector<std::string> SpotLines;
-  // Lines that began with the start word but were left out for their length.
+  // Lines that began with the start word but were left out for their length ...
   size_t skippedSpotLines = 0;
+  // ... and the first kSkippedLineStartBytes bytes of each (cut at a character's start).
+  std::vector<std::string> skippedLineStarts;
 };
 
 // Every CR and LF is removed first, so a spot written over several lines of HTML becomes one

@@ -6,6 +6,7 @@ list(APPEND TARNWICK_CORE_FILES
   extract/unworked_lists.h extract/unworked_lists.cpp
   extract/spot_flood.h extract/spot_flood.cpp
   extract/spot_pass.h extract/spot_pass.cpp
+  extract/spot_verdict.h extract/spot_verdict.cpp
   extract/spot_log.h extract/spot_log.cpp
   extract/log_views.h extract/log_views.cpp)
 list(APPEND TARNWICK_RUNTIME_FILES

@@ -58,6 +58,11 @@ bool SpotFloodGate::SeenRecently(std::string_view key, double kilohertz, std::in
          SameFloodFrequency(kilohertz, found->second.kilohertz);
 }
 
+std::string SpotFloodGate::OriginOf(std::string_view key) const {
+  const auto found = lastSeen_.find(key);
+  return found != lastSeen_.end() ? found->second.origin : std::string();
+}
+
 void SpotFloodGate::Record(const FloodSighting& sighting, std::int64_t nowSeconds) {
   if (minutes_ <= 0) return;
   const std::int64_t window = std::int64_t{minutes_} * 60;
@@ -66,7 +71,7 @@ void SpotFloodGate::Record(const FloodSighting& sighting, std::int64_t nowSecond
     DropOlderThan(nowSeconds - window);
     lastSweep_ = nowSeconds;
   }
-  const LastSighting last{nowSeconds, sighting.kilohertz};
+  const LastSighting last{nowSeconds, sighting.kilohertz, sighting.origin};
   const auto found = lastSeen_.find(sighting.key);
   if (found != lastSeen_.end()) {
     found->second = last;

@@ -29,6 +29,7 @@ std::string FloodKeyOf(const CurrentSpotFields& spot);
 struct FloodSighting {
   std::string key;
   double kilohertz = 0;
+  std::string origin;  // when and where it was seen ("09:41 URL1"), for the spot window's verdicts
   bool operator==(const FloodSighting&) const = default;
 };
 
@@ -54,6 +55,8 @@ class SpotFloodGate {
   bool SeenRecently(std::string_view key, double kilohertz, std::int64_t nowSeconds) const;
   // A sighting of a claimed spot at `nowSeconds`.
   void Record(const FloodSighting& sighting, std::int64_t nowSeconds);
+  // The origin of the last sighting of `key`; empty when none is kept.
+  std::string OriginOf(std::string_view key) const;
   void Clear() { lastSeen_.clear(); }
   size_t Size() const { return lastSeen_.size(); }
 
@@ -63,6 +66,7 @@ class SpotFloodGate {
   struct LastSighting {
     std::int64_t seconds = 0;
     double kilohertz = 0;
+    std::string origin;
   };
 
   int minutes_;

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "extract/notification_text.h"
+#include "logbook/first_qso.h"
 #include "extract/unworked_lists.h"
 #include "text/text_utils.h"
 
@@ -17,6 +18,98 @@ namespace {
 // The DisplayLines the log holds. A page of thousands of claimed spots would otherwise compare
 // each of them with every line logged before it.
 using DisplayLineSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
+// The reporter's slot of the default template, as live feeds fill it too.
+constexpr int kSpotterSlot = 11;
+
+SpotRecord RecordOf(const SpotPassInput& input, const SpotFields& fields, const NotificationText& text,
+                    const CurrentSpotFields& spot, const std::array<bool, 3>& lists) {
+  SpotRecord record;
+  record.time = std::string(Trim(fields.Slot(input.roles.time)));
+  record.call = std::string(Trim(spot.call));
+  record.frequency = std::string(Trim(spot.frequency));
+  record.band = BandLabelOfKilohertz(spot.frequency);
+  record.mode = std::string(Trim(spot.mode));
+  record.spotter = std::string(Trim(fields.Slot(kSpotterSlot)));
+  record.comment = std::string(Trim(fields.Slot(input.roles.remarks)));
+  record.logLine = LogLine(ListMarker(lists), text.DisplayLine);
+  return record;
+}
+
+std::string FirstQsoLogOf(const ListLogbookSettings& book) {
+  const std::string_view adif = Trim(book.adifFile);
+  return adif.empty() ? "HAMLOG " + book.hamlogFolder : "ADIF " + std::string(adif);
+}
+
+// A spot the lists judged. A spot claimed by no list keeps, as the line a transfer is handed, the
+// marks of the lists that took part: the operator may still choose to work it.
+SpotVerdict JudgedVerdict(const SpotPassInput& input, const SpotFields& fields, const NotificationText& text,
+                          const CurrentSpotFields& spot, const std::array<bool, 3>& takesPart,
+                          const std::array<bool, 3>& claimed, bool repeated,
+                          const std::optional<std::string>& seenBefore, const UnworkedListMatcher* matcher,
+                          const std::array<size_t, 3>& answerOf, const std::optional<std::vector<bool>>& wordMatches) {
+  SpotVerdict v;
+  const bool anyClaimed = std::any_of(claimed.begin(), claimed.end(), [](bool c) { return c; });
+  v.spot = RecordOf(input, fields, text, spot, anyClaimed ? claimed : takesPart);
+  for (size_t k = 0; k < 3; ++k) {
+    ListVerdict& list = v.lists[k];
+    list.takesPart = takesPart[k];
+    const bool indexed = input.listIndex != nullptr || takesPart[k];
+    const bool words = wordMatches && indexed && answerOf[k] < wordMatches->size() && (*wordMatches)[answerOf[k]];
+    if (words && matcher != nullptr) {
+      if (const std::string* entry = matcher->MatchedEntry(answerOf[k])) list.entry = *entry;
+    }
+    const ListLogbookSettings& book = input.logbooks[k];
+    const bool asked = takesPart[k] && book.use &&
+                       book.modeFilters[static_cast<size_t>(ModeClassOf(spot.mode))];
+    if (claimed[k]) {
+      list.claim = words ? ListClaim::Words : ListClaim::FirstQso;
+    } else if (asked) {
+      list.workedBefore = true;
+    }
+    if (asked) list.firstQsoLog = FirstQsoLogOf(book);
+  }
+  if (repeated) {
+    v.outcome = seenBefore ? SpotOutcome::Repeat : SpotOutcome::InLog;
+    if (seenBefore) v.seenBefore = *seenBefore;
+  } else if (anyClaimed) {
+    v.outcome = SpotOutcome::Logged;
+  } else if (std::any_of(v.lists.begin(), v.lists.end(), [](const ListVerdict& l) { return l.workedBefore; })) {
+    v.outcome = SpotOutcome::WorkedBefore;
+  } else {
+    v.outcome = SpotOutcome::NotWanted;
+  }
+  return v;
+}
+
+// The spots of a pass that can claim nothing: the template marks no slot, or no list takes part.
+void RecordUnjudgedVerdicts(const SpotPassInput& input, const BodyTemplate& body, const std::array<bool, 3>& takesPart,
+                            SpotPassResult& result) {
+  const std::vector<ExtractionRule> rules = ParseExtractionTemplate(input.extractionTemplate);
+  const SpotOutcome outcome = body.HasMarkedSlot() ? SpotOutcome::NoListTakesPart : SpotOutcome::NoMarkedSlot;
+  const auto judge = [&](SpotFields& fields) {
+    ApplyQuestionMarks(fields, input.roles);
+    const NotificationText text = BuildNotificationText(body, fields);
+    const CurrentSpotFields spot = CurrentSpot(fields, input.roles);
+    SpotVerdict v;
+    v.spot = RecordOf(input, fields, text, spot, {true, true, true});
+    v.outcome = outcome;
+    if (input.listIndex != nullptr && outcome == SpotOutcome::NoListTakesPart) {
+      const std::vector<bool> matches = input.listIndex->Matches(text.SearchText);
+      for (size_t k = 0; k < 3 && k < matches.size(); ++k) {
+        if (!matches[k]) continue;
+        if (const std::string* entry = input.listIndex->MatchedEntry(k)) v.lists[k].entry = *entry;
+      }
+    }
+    for (size_t k = 0; k < 3; ++k) v.lists[k].takesPart = takesPart[k];
+    result.verdicts.push_back(std::move(v));
+  };
+  for (const std::string& spotLine : input.SpotLines) {
+    SpotFields fields = ExtractSlots(spotLine, rules);
+    judge(fields);
+  }
+  for (SpotFields fields : input.spotFields) judge(fields);
+}
 
 }  // namespace
 
@@ -29,7 +122,10 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
   if (input.listsTakingPart) takesPart = *input.listsTakingPart;
 
   // Without a marked slot no spot can be claimed, and without a list nothing asks for a spot.
-  if (body.HasMarkedSlot() && std::any_of(takesPart.begin(), takesPart.end(), [](bool t) { return t; })) {
+  const bool anyTakesPart = std::any_of(takesPart.begin(), takesPart.end(), [](bool t) { return t; });
+  if (!body.HasMarkedSlot() || !anyTakesPart) {
+    if (input.recordVerdicts) RecordUnjudgedVerdicts(input, body, takesPart, result);
+  } else {
     // answerOf[k]: where list k's answer stands among the matcher's answers.
     std::array<size_t, 3> answerOf = {0, 1, 2};
     UnworkedListMatcher ownIndex;
@@ -80,13 +176,28 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
         if (!wordMatches) wordMatches = matcher.Matches(text.SearchText);
         claimed[k] = (*wordMatches)[answerOf[k]];
       }
+      if (input.recordVerdicts) {
+        std::optional<std::string> seenBefore;
+        if (repeated && !logged.contains(std::string_view(text.DisplayLine))) {
+          const auto inPass = seen.find(floodKey);
+          seenBefore = inPass != seen.end() ? input.origin : input.flood->OriginOf(floodKey);
+        }
+        // Lists that do not take part are asked too, to say when one of them would have claimed it.
+        if (!repeated && !wordMatches && input.listIndex != nullptr &&
+            std::any_of(takesPart.begin(), takesPart.end(), [](bool t) { return !t; })) {
+          wordMatches = matcher.Matches(text.SearchText);
+        }
+        result.verdicts.push_back(JudgedVerdict(input, fields, text, spot, takesPart, claimed, repeated, seenBefore,
+                                                wordMatches ? &matcher : nullptr, answerOf, wordMatches));
+      }
       const auto sighted = [&] {
         if (input.flood == nullptr || input.flood->Minutes() <= 0) return;
         const auto [entry, added] = seen.try_emplace(floodKey, result.floodSightings.size());
         if (added) {
-          result.floodSightings.push_back({floodKey, kilohertz});
+          result.floodSightings.push_back({floodKey, kilohertz, input.origin});
         } else {
           result.floodSightings[entry->second].kilohertz = kilohertz;
+          result.floodSightings[entry->second].origin = input.origin;
         }
       };
       if (repeated) {

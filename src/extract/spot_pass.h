@@ -16,6 +16,7 @@
 #include "extract/default_templates.h"
 #include "logbook/first_qso_check.h"
 #include "extract/spot_flood.h"
+#include "extract/spot_verdict.h"
 #include "extract/template_extraction.h"
 #include "extract/unworked_lists.h"
 
@@ -58,6 +59,10 @@ struct SpotPassInput {
   // `nowSeconds`. None: the log alone decides.
   const SpotFloodGate* flood = nullptr;
   std::int64_t nowSeconds = 0;
+  // A verdict for every spot offered (SpotPassResult::verdicts), and the origin its sightings are
+  // recorded with ("09:41 URL1"). Off, the pass costs what it did before verdicts were kept.
+  bool recordVerdicts = false;
+  std::string origin;
 };
 
 // The red markers a pass turns on; they stay red until the user clicks them.
@@ -82,6 +87,8 @@ struct SpotPassResult {
   // The flood keys this pass saw, each once with its last frequency, for SpotFloodGate::Record
   // (empty without a gate).
   std::vector<FloodSighting> floodSightings;
+  // With recordVerdicts: one per spot offered, in the order offered.
+  std::vector<SpotVerdict> verdicts;
 
   bool Logged() const { return !newLogLines.empty(); }
 };

@@ -1,6 +1,8 @@
 #include "extract/unworked_lists.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "text/text_utils.h"
 
@@ -87,6 +89,12 @@ uint32_t UnworkedListMatcher::ChildOf(uint32_t node, unsigned char byte) const {
 
 void UnworkedListMatcher::AddList(const UnworkedList& lines) {
   List list;
+  struct Entry {
+    std::vector<WordId> ids;
+    std::string text;
+    uint32_t position;
+  };
+  std::vector<Entry> entries;
   for (const std::string& line : lines) {
     std::vector<std::string> words = EntryWords(line);
     if (words.empty()) continue;
@@ -96,10 +104,17 @@ void UnworkedListMatcher::AddList(const UnworkedList& lines) {
     // word or of a whole entry changes an answer.
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    list.entries.push_back(std::move(ids));
+    entries.push_back({std::move(ids), std::string(Trim(line)), static_cast<uint32_t>(entries.size())});
   }
-  std::sort(list.entries.begin(), list.entries.end());
-  list.entries.erase(std::unique(list.entries.begin(), list.entries.end()), list.entries.end());
+  // Of entries alike, the first in the list is the one a verdict names.
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.ids < b.ids; });
+  entries.erase(std::unique(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.ids == b.ids; }),
+                entries.end());
+  for (Entry& entry : entries) {
+    list.entries.push_back(std::move(entry.ids));
+    list.entryTexts.push_back(std::move(entry.text));
+    list.entryPositions.push_back(entry.position);
+  }
   // Each entry is keyed by its word that the fewest entries hold, so that a common word ("cw" in
   // thousands of entries) does not bring all of them to be checked for every spot it occurs in.
   std::unordered_map<WordId, uint32_t> entriesHolding;
@@ -117,6 +132,7 @@ void UnworkedListMatcher::AddList(const UnworkedList& lines) {
 
 std::vector<bool> UnworkedListMatcher::Matches(std::string_view searchText) {
   std::vector<bool> answers(lists_.size(), false);
+  presentWords_.clear();  // MatchedEntry reads them: none for a text that finds nothing
   const std::string text = FoldSearchText(searchText);
   if (text.empty() || wordIds_.empty()) return answers;
 
@@ -125,7 +141,6 @@ std::vector<bool> UnworkedListMatcher::Matches(std::string_view searchText) {
     std::fill(seenInSpot_.begin(), seenInSpot_.end(), 0);
     spotStamp_ = 1;
   }
-  presentWords_.clear();
   if (!trieBuilt_) BuildTrie();
   for (size_t pos = 0; pos < text.size(); ++pos) {
     // A word of valid UTF-8 never starts inside a character.
@@ -157,6 +172,26 @@ std::vector<bool> UnworkedListMatcher::Matches(std::string_view searchText) {
     }
   }
   return answers;
+}
+
+const std::string* UnworkedListMatcher::MatchedEntry(size_t listIndex) const {
+  if (listIndex >= lists_.size() || spotStamp_ == 0) return nullptr;
+  const List& list = lists_[listIndex];
+  const std::string* first = nullptr;
+  uint32_t firstPosition = UINT32_MAX;
+  for (WordId word : presentWords_) {
+    auto keyed = list.entriesByKeyWord.find(word);
+    if (keyed == list.entriesByKeyWord.end()) continue;
+    for (uint32_t entry : keyed->second) {
+      const std::vector<WordId>& words = list.entries[entry];
+      if (list.entryPositions[entry] < firstPosition &&
+          std::all_of(words.begin(), words.end(), [&](WordId id) { return Present(id); })) {
+        firstPosition = list.entryPositions[entry];
+        first = &list.entryTexts[entry];
+      }
+    }
+  }
+  return first;
 }
 
 bool MatchList(const UnworkedList& list, std::string_view searchText) {

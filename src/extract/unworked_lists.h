@@ -43,11 +43,16 @@ class UnworkedListMatcher {
 
   // For each added list, in order: whether one of its entries matches `searchText`.
   std::vector<bool> Matches(std::string_view searchText);
+  // After Matches: the first entry of list `listIndex` that matched that search text, as the list
+  // holds it (blanks trimmed); null when none did. Asked only to explain a verdict, so it walks again.
+  const std::string* MatchedEntry(size_t listIndex) const;
 
  private:
   using WordId = uint32_t;
   struct List {
     std::vector<std::vector<WordId>> entries;  // each a set of words: sorted, without repeats
+    std::vector<std::string> entryTexts;       // entries[i] as the list wrote it ...
+    std::vector<uint32_t> entryPositions;      // ... and where among the list's entries
     // Entries by one of their words, the one fewest entries hold: an entry can only match when
     // that word occurs.
     std::unordered_map<WordId, std::vector<uint32_t>> entriesByKeyWord;

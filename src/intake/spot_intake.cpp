@@ -1,8 +1,10 @@
 #include "intake/spot_intake.h"
 
+#include <QDateTime>
 #include <algorithm>
 #include <chrono>
 
+#include "extract/notification_text.h"
 #include "extract/spot_log_model.h"
 #include "text/text_utils.h"
 
@@ -34,10 +36,10 @@ std::vector<std::string> SpotIntake::TakePageLines(SpotBatch& batch, int url, st
   host_.SyncSettings();
   SpotPassInput input = SpotPassInputOf(settings_, url, log_.Lines(), &listIndex_);
   input.SpotLines = std::move(spotLines);
-  return Take(batch, std::move(input), false);
+  return Take(batch, UrlSource(url), std::move(input), false);
 }
 
-std::vector<std::string> SpotIntake::TakeSpots(SpotBatch& batch, const std::array<bool, 3>& lists,
+std::vector<std::string> SpotIntake::TakeSpots(SpotBatch& batch, SpotSource source, const std::array<bool, 3>& lists,
                                                const std::vector<NamedSpotFields>& spots) {
   if (spots.empty()) return {};
   host_.SyncSettings();
@@ -47,15 +49,22 @@ std::vector<std::string> SpotIntake::TakeSpots(SpotBatch& batch, const std::arra
   for (const NamedSpotFields& spot : spots) input.spotFields.push_back(PlaceByRoles(spot, settings_.roles));
   // Offered in the order they arrived (the first of two alike is the one logged), but logged as if
   // one by one: the newest on top.
-  return Take(batch, std::move(input), true);
+  return Take(batch, source, std::move(input), true);
 }
 
-std::vector<std::string> SpotIntake::Take(SpotBatch& batch, SpotPassInput input, bool newestOnTop) {
+std::vector<std::string> SpotIntake::Take(SpotBatch& batch, SpotSource source, SpotPassInput input, bool newestOnTop) {
   input.flood = &log_.Flood();
+  input.recordVerdicts = true;
+  const QDateTime now = QDateTime::currentDateTime();
+  input.origin = now.toString(QStringLiteral("hh:mm ")).toStdString() + std::string(SpotSourceLabel(source));
   // Flood control measures by a monotonic clock: a changed wall clock must not end a window.
   input.nowSeconds =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
   SpotPassResult result = ProcessSpotLines(input, router_);
+  if (!result.verdicts.empty()) {
+    journal_.Add(source, now.toSecsSinceEpoch(), std::move(result.verdicts));
+    emit journalChanged();
+  }
   for (const FloodSighting& sighting : result.floodSightings) log_.Flood().Record(sighting, input.nowSeconds);
   for (size_t k = 0; k < 3; ++k) batch.firstQsoHits_[k] = batch.firstQsoHits_[k] || result.firstQsoHits[k];
   if (!result.Logged() && !result.welcomeRemoved) return {};
@@ -65,6 +74,46 @@ std::vector<std::string> SpotIntake::Take(SpotBatch& batch, SpotPassInput input,
   // Later takes of a batch stand above earlier ones in the log, and so in the mail.
   batch.newLines_.insert(batch.newLines_.begin(), result.newLogLines.begin(), result.newLogLines.end());
   return std::move(result.newLogLines);
+}
+
+SpotRecord SpotIntake::RecordOf(const NamedSpotFields& spot) const {
+  SpotRecord record;
+  record.time = spot.time;
+  record.call = spot.call;
+  record.frequency = spot.frequency;
+  record.band = BandLabelOfKilohertz(spot.frequency);
+  record.mode = spot.mode;
+  record.spotter = spot.reporter;
+  record.comment = spot.remarks;
+  const BodyTemplate body(settings_.bodyTemplate);
+  record.logLine = LogLine(ListMarker({true, true, true}),
+                           BuildNotificationText(body, PlaceByRoles(spot, settings_.roles)).DisplayLine);
+  return record;
+}
+
+void SpotIntake::NoteBelowSnrFloor(SpotSource source, const NamedSpotFields& spot, int snr, int floor) {
+  SpotVerdict verdict;
+  verdict.spot = RecordOf(spot);
+  verdict.outcome = SpotOutcome::BelowSnrFloor;
+  verdict.snr = snr;
+  verdict.snrFloor = floor;
+  std::vector<SpotVerdict> verdicts;
+  verdicts.push_back(std::move(verdict));
+  journal_.Add(source, QDateTime::currentSecsSinceEpoch(), std::move(verdicts));
+  emit journalChanged();
+}
+
+void SpotIntake::NoteLinesTooLong(SpotSource source, const std::vector<std::string>& lineStarts) {
+  if (lineStarts.empty()) return;
+  std::vector<SpotVerdict> verdicts;
+  for (const std::string& start : lineStarts) {
+    SpotVerdict verdict;
+    verdict.spot.comment = start;
+    verdict.outcome = SpotOutcome::LineTooLong;
+    verdicts.push_back(std::move(verdict));
+  }
+  journal_.Add(source, QDateTime::currentSecsSinceEpoch(), std::move(verdicts));
+  emit journalChanged();
 }
 
 void SpotIntake::Close(SpotBatch& batch) {

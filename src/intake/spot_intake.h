@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "intake/intake_settings.h"
+#include "intake/spot_journal.h"
 #include "logbook/adif_first_qso_check.h"
 
 namespace tarnwick {
@@ -74,9 +75,16 @@ class SpotIntake : public QObject {
   // The spot lines of a page of URL `url` (1..3): the lists ticked for that URL judge them.
   // Returns the lines logged, in page order.
   std::vector<std::string> TakePageLines(SpotBatch& batch, int url, std::vector<std::string> spotLines);
-  // Spots known by their fields, judged by the lists in `lists`.
-  std::vector<std::string> TakeSpots(SpotBatch& batch, const std::array<bool, 3>& lists,
+  // Spots of `source` known by their fields, judged by the lists in `lists`.
+  std::vector<std::string> TakeSpots(SpotBatch& batch, SpotSource source, const std::array<bool, 3>& lists,
                                      const std::vector<NamedSpotFields>& spots);
+  // What a source passed over itself, for the spot window: a skimmer spot below its SNR floor ...
+  void NoteBelowSnrFloor(SpotSource source, const NamedSpotFields& spot, int snr, int floor);
+  // ... and the beginnings of spot lines too long to read.
+  void NoteLinesTooLong(SpotSource source, const std::vector<std::string>& lineStarts);
+
+  // Every spot delivered, with its verdict; `journalChanged` after each addition.
+  const SpotJournal& Journal() const { return journal_; }
   // The batch's alerts, then the log trimmed and the views refreshed, once; nothing when it logged
   // nothing. The batch is empty afterwards and may be used again.
   void Close(SpotBatch& batch);
@@ -90,9 +98,11 @@ class SpotIntake : public QObject {
   void alertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition);
   // ... and a live feed's (the stream's gaps).
   void streamAlertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition);
+  void journalChanged();
 
  private:
-  std::vector<std::string> Take(SpotBatch& batch, SpotPassInput input, bool newestOnTop);
+  std::vector<std::string> Take(SpotBatch& batch, SpotSource source, SpotPassInput input, bool newestOnTop);
+  SpotRecord RecordOf(const NamedSpotFields& spot) const;
 
   SpotIntakeHost& host_;
   SpotLogModel& log_;
@@ -102,6 +112,7 @@ class SpotIntake : public QObject {
   // The index of the three lists, rebuilt only when a list changed (a list of 100,000 entries
   // takes tens of milliseconds to index; a pass with the index, well under one).
   UnworkedListMatcher listIndex_;
+  SpotJournal journal_;
 };
 
 }  // namespace tarnwick

@@ -276,13 +276,13 @@ TEST(SpotFlood, KeysAndTheBoundOfTheGate) {
 
   SpotFloodGate gate(10);
   for (size_t n = 0; n <= SpotFloodGate::kEntryLimit; ++n) {
-    gate.Record({"K" + std::to_string(n), 7025.0}, static_cast<int64_t>(n / 1000));
+    gate.Record({"K" + std::to_string(n), 7025.0, ""}, static_cast<int64_t>(n / 1000));
   }
   EXPECT_LE(gate.Size(), SpotFloodGate::kEntryLimit);
   EXPECT_TRUE(gate.SeenRecently("K" + std::to_string(SpotFloodGate::kEntryLimit), 7025.0, 100));
   // Off: nothing is kept, nothing is seen.
   gate.SetMinutes(0);
-  gate.Record({"JA1ABC|7|CW", 7025.0}, 100);
+  gate.Record({"JA1ABC|7|CW", 7025.0, ""}, 100);
   EXPECT_FALSE(gate.SeenRecently("JA1ABC|7|CW", 7025.0, 100));
   EXPECT_EQ(gate.Size(), 0u);
 }
@@ -371,7 +371,7 @@ TEST(ProcessSpotLines, FloodControlTakesAStationThatMovedForANewSpot) {
   ASSERT_EQ(result.newLogLines.size(), 2u);
   EXPECT_NE(result.newLogLines[0].find("14,025.0"), std::string::npos) << result.newLogLines[0];
   EXPECT_NE(result.newLogLines[1].find("14,045.0"), std::string::npos) << result.newLogLines[1];
-  EXPECT_EQ(result.floodSightings, (std::vector<FloodSighting>{{"JA1AAA|14|CW", 14045.5}}));
+  EXPECT_EQ(result.floodSightings, (std::vector<FloodSighting>{{"JA1AAA|14|CW", 14045.5, ""}}));
   input.SpotLines = {SpotOn(6, "JA1AAA", "14,025.0")};
   input.log = {};
   input.nowSeconds = 1060;

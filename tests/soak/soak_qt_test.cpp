@@ -22,6 +22,7 @@
 #include "acquire/patrol_cycle.h"
 #include "app/application_test_support.h"
 #include "extract/spot_log_model.h"
+#include "intake/spot_intake.h"
 #include "text/cp932.h"
 
 namespace tarnwick {
@@ -121,8 +122,11 @@ TEST(Soak, StaysResponsiveKeepsItsLinesAndItsMemoryUnderLoad) {
   watch.start(50);
 
   Peer telnet({"telnet", QString::number(telnetPort), "soakpw"});
-  // Warm-up, then the memory as it stands; the rest of the time runs on.
+  // Warm-up, then the memory as it stands; the rest of the time runs on. The spot journal grows up
+  // to its bound by design, so the warm-up lasts until URL1's part of it is full.
   WaitUntil([] { return false; }, std::chrono::milliseconds(seconds * 1000 / 4));
+  WaitUntil([&] { return window.app->Intake().Journal().Of(SpotSource::Url1).size() >= SpotJournal::kKeptPerSource; },
+            std::chrono::milliseconds(seconds * 1000 / 4));
   const double warmMegabytes = ResidentMegabytes();
   WaitUntil([] { return false; }, std::chrono::milliseconds(seconds * 1000 * 3 / 4));
   const QString telnetSessions = telnet.Stop();
