@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTimer>
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -11,6 +12,8 @@
 #include "acquire/fetch_worker.h"
 #include "acquire/patrol_cycle.h"
 #include "intake/spot_intake.h"
+#include "intake/spot_list_model.h"
+#include "intake/spot_list_window.h"
 #include "app/main_window.h"
 #include "app/main_window_patrol_host.h"
 #include "app/main_window_remote.h"
@@ -101,6 +104,7 @@ Application::Application(ApplicationOptions options, QObject* parent)
   settings_->SetControlsReader([this](Settings& settings) {
     Form1->ControlsToSettings(settings);
     SetPatrolWindowStates(settings, patrol_->StoreStates());
+    if (spotList_) settings.spotList = spotList_->State();
   });
   connect(settings_.get(), &SettingsStore::applied, this, &Application::ConfigureParts);
   connect(Form1.get(), &TForm1::patrolPlacementRequested, this,
@@ -182,7 +186,47 @@ Application::Application(ApplicationOptions options, QObject* parent)
   // Closing the main window ends the program: the status window must not keep it running.
   connect(Form1.get(), &TForm1::closeCompleted, Form3.get(), &QWidget::close);
 
+  connect(Form1.get(), &TForm1::spotListRequested, this, &Application::ShowSpotList);
+  // The table follows the journal while the window is seen, at most ten times a second: a feed in
+  // full flow changes it with every turn of the event loop.
+  connect(intake_.get(), &SpotIntake::journalChanged, this, [this] {
+    if (!spotList_ || !spotList_->isVisible() || spotListSyncPending_) return;
+    spotListSyncPending_ = true;
+    QTimer::singleShot(100, this, [this] {
+      spotListSyncPending_ = false;
+      spotListModel_->Sync();
+    });
+  });
+
   Start();
+}
+
+TSpotListForm& Application::SpotList() {
+  if (!spotList_) {
+    spotListModel_ = std::make_unique<SpotListModel>(intake_->Journal());
+    spotList_ = std::make_unique<TSpotListForm>(*spotListModel_);
+    spotList_->ApplyState(settings_->Value().spotList);
+    connect(spotList_.get(), &TSpotListForm::transferRequested, this,
+            [this](const QString& line) { TransferLogLine(line.toStdString()); });
+    connect(spotList_.get(), &TSpotListForm::patrolPlacementRequested, this,
+            [this](const QStringList& lines, bool append) { patrol_->Place(lines, append); });
+    // Closing the main window ends the program: this window must not keep it running.
+    connect(Form1.get(), &TForm1::closeCompleted, spotList_.get(), &QWidget::close);
+  }
+  return *spotList_;
+}
+
+SpotListModel& Application::SpotListTable() {
+  SpotList();
+  return *spotListModel_;
+}
+
+void Application::ShowSpotList() {
+  TSpotListForm& window = SpotList();
+  spotListModel_->Sync();
+  window.show();
+  window.raise();
+  window.activateWindow();
 }
 
 Application::~Application() {

@@ -63,6 +63,8 @@ class TForm1;
 class MainWindowTelnetHost;
 class TelnetServer;
 class TForm3;
+class SpotListModel;
+class TSpotListForm;
 
 struct ApplicationOptions {
   // The command line, starting with the program path.
@@ -118,6 +120,10 @@ class Application : public QObject {
   // ServerSocket1; listening when the command line named a port.
   TelnetServer& TelnetListener() { return *ServerSocket1; }
   TForm3& MailStatusWindow() { return *Form3; }
+  // The spot window, made when first asked for; ShowSpotList brings it up to date and to the front.
+  TSpotListForm& SpotList();
+  void ShowSpotList();
+  SpotListModel& SpotListTable();
 
  private:
   // Hands each service its own view of the running settings; each compares it with the last.
@@ -152,6 +158,9 @@ class Application : public QObject {
   std::unique_ptr<MainWindowTelnetHost> telnetHost_;
   std::unique_ptr<TelnetServer> ServerSocket1;
   std::unique_ptr<TForm3> Form3;  // a window of its own, so no parent
+  std::unique_ptr<SpotListModel> spotListModel_;  // reads the intake's journal
+  std::unique_ptr<TSpotListForm> spotList_;        // a window of its own, like Form3
+  bool spotListSyncPending_ = false;
 };
 
 }  // namespace tarnwick

@@ -159,6 +159,7 @@ void TForm1::ConnectHandlers() {
   connect(ui_->btnSave, &QPushButton::clicked, this, &TForm1::btnSaveClick);
   connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::settingsDialogRequested);
   connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(ui_->ButtonSpotList, &QPushButton::clicked, this, &TForm1::spotListRequested);
   connect(ui_->btnSoundFile, &QPushButton::clicked, this, &TForm1::btnSoundFileClick);
   connect(ui_->btnSoundTest, &QPushButton::clicked, this, &TForm1::btnSoundTestClick);
   connect(ui_->btnChkMail, &QPushButton::clicked, this, &TForm1::btnChkMailClick);

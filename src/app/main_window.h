@@ -228,6 +228,8 @@ class TForm1 : public QMainWindow {
   void logViewsRebuilt();
   // "巡回リストを置換" / "巡回リストに追加": the chosen lines of the focused log view.
   void patrolPlacementRequested(const QStringList& lines, bool append);
+  // The spot window was asked for (its button beside "CLR" or the log views' menu).
+  void spotListRequested();
   // "new" ticked or cleared by the user (the box or its menu entry).
   void newBoxClicked(bool ticked);
   // Button3, "1'st QSO": the settings dialog.

@@ -127,6 +127,9 @@ void TForm1::SetUpLogViews() {
   newN1_ = popupMenu1_->addAction(QStringLiteral("new (件置換)   (&N)"), this, &TForm1::newN1Click);
   newN1_->setObjectName(QStringLiteral("newN1"));
   newN1_->setCheckable(true);
+  popupMenu1_->addSeparator();
+  QAction* spotList = popupMenu1_->addAction(QStringLiteral("スポット一覧...   (&S)"), this, &TForm1::spotListRequested);
+  spotList->setObjectName(QStringLiteral("menu_SpotList"));
   connect(popupMenu1_, &QMenu::aboutToShow, this, &TForm1::PopupMenu1Popup);
   // Only a user's click acts: the box set from code (by a patrol window) does nothing here.
   connect(ui_->CheckBox2, &QCheckBox::clicked, this, [this](bool ticked) { emit newBoxClicked(ticked); });

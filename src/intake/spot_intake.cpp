@@ -62,6 +62,8 @@ std::vector<std::string> SpotIntake::Take(SpotBatch& batch, SpotSource source, S
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
   SpotPassResult result = ProcessSpotLines(input, router_);
   if (!result.verdicts.empty()) {
+    // A page lists its newest spot first, as the log does: that one arrives last in the journal.
+    if (!newestOnTop) std::reverse(result.verdicts.begin(), result.verdicts.end());
     journal_.Add(source, now.toSecsSinceEpoch(), std::move(result.verdicts));
     emit journalChanged();
   }

@@ -14,6 +14,7 @@
 #include "settings/ini_file.h"
 #include "acquire/feed_settings.h"
 #include "logbook/logbook_settings.h"
+#include "intake/spot_list_state.h"
 #include "patrol/patrol_list.h"
 #include "platform/secret_protection.h"
 
@@ -34,6 +35,7 @@ struct Settings {
   int log123 = 0;
   std::array<int, 3> colors = {-16777211, -16777211, -16777211};
   std::array<PatrolWindowSettings, 3> patrolWindows;
+  SpotListWindowState spotList;  // the spot window's place, columns and filters
   // Cols / Mode2
   int columnsItem = 7;  // item of ComboBox1 ("9")
   bool alignedDisplay = true;

@@ -361,6 +361,22 @@ void AddFeedRows(std::vector<SettingsRow>& rows) {
   }
 }
 
+// The spot window; earlier files lack the section and load the defaults.
+void AddSpotListRows(std::vector<SettingsRow>& rows) {
+  auto list = [](auto member) { return Path(&Settings::spotList, member); };
+  using W = SpotListWindowState;
+  rows.push_back(Row("SpotList", "Left", G::Window, list(&W::left)));
+  rows.push_back(Row("SpotList", "Top", G::Window, list(&W::top)));
+  rows.push_back(Row("SpotList", "Width", G::Window, list(&W::width)));
+  rows.push_back(Row("SpotList", "Height", G::Window, list(&W::height)));
+  rows.push_back(Row("SpotList", "Columns", G::Window, list(&W::columns)));
+  rows.push_back(Text("SpotList", "Filter", G::Window, TextForm::Quoted, list(&W::filter)));
+  rows.push_back(Row("SpotList", "Band", G::Window, list(&W::band)));
+  rows.push_back(Row("SpotList", "Mode", G::Window, list(&W::mode)));
+  rows.push_back(Row("SpotList", "Source", G::Window, list(&W::source)));
+  rows.push_back(Row("SpotList", "LoggedOnly", G::Window, list(&W::loggedOnly)));
+}
+
 std::vector<SettingsRow> BuildRows() {
   std::vector<SettingsRow> rows;
   AddWindowRows(rows);
@@ -372,6 +388,7 @@ std::vector<SettingsRow> BuildRows() {
   AddCompanionAndRigRows(rows);
   AddFontAndPatrolWindowRows(rows);
   AddFeedRows(rows);
+  AddSpotListRows(rows);
   return rows;
 }
 

@@ -296,7 +296,7 @@ TEST_F(SettingsFile, SectionsAreWrittenInTheOrderOfTheFile) {
                                                 "[Mail]",      "[Http]",    "[List1]",   "[List2]",   "[List3]",
                                                 "[First_1]",   "[First_2]", "[First_3]", "[First]",   "[Kelvane]",
                                                 "[RigDirect]", "[Font]",    "[Pilot_1]", "[Pilot_2]", "[Pilot_3]",
-                                                "[Cluster]",   "[Cluster1]", "[Cluster2]"}));
+                                                "[Cluster]",   "[Cluster1]", "[Cluster2]", "[SpotList]"}));
 }
 
 TEST_F(SettingsFile, FeedSettingsKeepTheirPasswordProtected) {
