@@ -49,9 +49,11 @@ const SpotPassInput& Workload(int lists) {
   return workloads.emplace(lists, std::move(input)).first->second;
 }
 
-// The pass as the program runs it: with the lists' index that is kept between passes.
+// The pass as the program runs it: with the lists' index that is kept between passes, and (second
+// argument 1) a verdict for every spot, as the spot window shows them.
 void BM_SpotPass(benchmark::State& state) {
   SpotPassInput input = Workload(static_cast<int>(state.range(0)));
+  input.recordVerdicts = state.range(1) != 0;
   tarnwick::UnworkedListMatcher index;
   for (const auto& list : input.lists) index.AddList(list);
   input.listIndex = &index;
@@ -64,7 +66,7 @@ void BM_SpotPass(benchmark::State& state) {
   state.counters["spots"] = static_cast<double>(input.SpotLines.size());
   state.counters["new_lines"] = static_cast<double>(logged);
 }
-BENCHMARK(BM_SpotPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpotPass)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 void BM_SpotPassFloor(benchmark::State& state) {
   const SpotPassInput& input = Workload(static_cast<int>(state.range(0)));

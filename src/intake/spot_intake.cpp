@@ -63,8 +63,7 @@ std::vector<std::string> SpotIntake::Take(SpotBatch& batch, SpotSource source, S
   SpotPassResult result = ProcessSpotLines(input, router_);
   if (!result.verdicts.empty()) {
     // A page lists its newest spot first, as the log does: that one arrives last in the journal.
-    if (!newestOnTop) std::reverse(result.verdicts.begin(), result.verdicts.end());
-    journal_.Add(source, now.toSecsSinceEpoch(), std::move(result.verdicts));
+    journal_.Add(source, now.toSecsSinceEpoch(), std::move(result.verdicts), !newestOnTop);
     emit journalChanged();
   }
   for (const FloodSighting& sighting : result.floodSightings) log_.Flood().Record(sighting, input.nowSeconds);

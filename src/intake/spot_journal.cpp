@@ -2,9 +2,11 @@
 
 namespace tarnwick {
 
-void SpotJournal::Add(SpotSource source, std::int64_t arrivalSeconds, std::vector<SpotVerdict> verdicts) {
+void SpotJournal::Add(SpotSource source, std::int64_t arrivalSeconds, std::vector<SpotVerdict> verdicts,
+                      bool newestFirst) {
   std::deque<JournalEntry>& entries = sources_[Index(source)];
-  for (SpotVerdict& verdict : verdicts) {
+  for (size_t i = 0; i < verdicts.size(); ++i) {
+    SpotVerdict& verdict = verdicts[newestFirst ? verdicts.size() - 1 - i : i];
     entries.push_back({nextSequence_++, arrivalSeconds, source, std::move(verdict)});
     ++received_[Index(source)];
     if (entries.size() > kKeptPerSource) entries.pop_front();

@@ -22,8 +22,10 @@ class SpotJournal {
  public:
   static constexpr size_t kKeptPerSource = 3000;
 
-  // The verdicts of one take of `source`, in the order offered; the oldest beyond the bound go.
-  void Add(SpotSource source, std::int64_t arrivalSeconds, std::vector<SpotVerdict> verdicts);
+  // The verdicts of one take of `source`, oldest first (or, `newestFirst`, as a page lists its
+  // spots); the oldest beyond the bound go.
+  void Add(SpotSource source, std::int64_t arrivalSeconds, std::vector<SpotVerdict> verdicts,
+           bool newestFirst = false);
   // One source's entries, oldest first.
   const std::deque<JournalEntry>& Of(SpotSource source) const { return sources_[Index(source)]; }
   // How many entries `source` ever received: with Of().size(), what a view learns of what was
