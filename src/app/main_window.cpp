@@ -497,11 +497,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == ui_->Memo_Log->viewport()) Memo_LogDblClick();
-    if (watched == ui_->Memo_Log2->viewport()) Memo_Log2DblClick();
-    if (watched == ui_->Memo_Log3->viewport()) Memo_Log3DblClick();
-    if (watched == ui_->Memo_Log4->viewport()) Memo_Log4DblClick();
-    if (watched == ui_->Memo_Log5->viewport()) Memo_Log5DblClick();
+    for (int view = 1; view <= 5; ++view) {
+      if (watched == LogView(view)->viewport()) TransferLineOf(LogView(view));
+    }
     for (int minutes = 2; minutes <= 5; ++minutes) {
       if (watched == IntervalButton(minutes)) IntervalDoubleClicked(minutes);
     }

@@ -290,6 +290,8 @@ class TForm1 : public QMainWindow {
   void Memo_Log4DblClick();
   void Memo_Log5DblClick();
   void TransferCaretLine(QPlainTextEdit* view);
+  // The double-click handler of `view`: a double-click and Enter both end here.
+  void TransferLineOf(QPlainTextEdit* view);
 
   // main_window_layout.cpp
   void ApplyListColors();

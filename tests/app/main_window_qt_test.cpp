@@ -31,6 +31,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "acquire/fetch_test_support.h"
 #include "acquire/patrol_cycle.h"
@@ -843,6 +844,43 @@ TEST_F(LogViewTest, TheMailStatusWindowStaysOnScreenAndClosesWithTheMainWindow) 
 
   EXPECT_TRUE(window_->close());
   EXPECT_FALSE(status.isVisible());
+}
+
+// Enter, and the keypad's Enter, on a line of any log view hand that line over exactly as a
+// double-click on it does; in the aligned view both also clear "new".
+TEST_F(LogViewTest, EnterOnALogLineTransfersItLikeADoubleClick) {
+  window_.app->Log().SetLines({"1___101 24/05/01 JA1ABC 7,025.0 CW", "_2__102 24/05/01 JA2XYZ 14,025.0 SSB",
+                               "__3_103 24/05/01 JA3QQQ 21,025.0 CW"});
+  window_->RebuildLogViews();
+  QStringList transferred;
+  QObject::connect(window_.get(), &TForm1::transferRequested, [&](const QString& line) { transferred << line; });
+  auto* newBox = Find<QCheckBox>(*window_, "CheckBox2");
+  for (const char* name : {"Memo_Log", "Memo_Log2", "Memo_Log3", "Memo_Log4", "Memo_Log5"}) {
+    QPlainTextEdit* view = Memo(*window_, name);
+    for (int line = 0; line < view->document()->blockCount(); ++line) {
+      QTextCursor onLine(view->document()->findBlockByNumber(line));
+      onLine.movePosition(QTextCursor::Right);
+      view->setTextCursor(onLine);
+      transferred.clear();
+      newBox->setChecked(true);
+      QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(2, 2), view->viewport()->mapToGlobal(QPoint(2, 2)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(view->viewport(), &doubleClick);
+      const bool newClearedByDoubleClick = !newBox->isChecked();
+      ASSERT_EQ(transferred.size(), 1) << name << " " << line;
+      for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
+                                           std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        view->setTextCursor(onLine);
+        newBox->setChecked(true);
+        QKeyEvent enter(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(view, &enter);
+        EXPECT_EQ(!newBox->isChecked(), newClearedByDoubleClick) << name << " " << line;
+      }
+      EXPECT_EQ(transferred, QStringList(3, transferred.value(0))) << name << " " << line;
+      EXPECT_EQ(view->toPlainText().count('\n'), view->document()->blockCount() - 1) << "Enter must not edit";
+    }
+  }
+  EXPECT_TRUE(transferred.value(0).contains("JA3QQQ")) << transferred.value(0).toStdString();
 }
 
 // The status line stands below everything, with the settings shown and without, and its mail item
