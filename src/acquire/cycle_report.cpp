@@ -78,6 +78,22 @@ FetchOutcome FailedFetch(FetchFailure failure, std::string detail) {
   return outcome;
 }
 
+std::string CycleReportShortText(const CycleReport& report) {
+  const FetchOutcome& fetch = report.fetch;
+  if (!fetch.Answered()) return FailureText(fetch.failure);
+  if (fetch.httpStatus < 200 || fetch.httpStatus > 299) return "HTTP " + std::to_string(fetch.httpStatus);
+  if (report.spotLines == 0 && report.skippedSpotLines == 0) return "0 spots: start word not found";
+  std::string text = "OK " + std::to_string(report.spotLines) + " (" + std::to_string(report.newLines) + " new)";
+  if (report.skippedSpotLines > 0) text += ", " + std::to_string(report.skippedSpotLines) + " skipped";
+  return text;
+}
+
+bool CycleReportFailed(const CycleReport& report) {
+  const FetchOutcome& fetch = report.fetch;
+  return !fetch.Answered() || fetch.httpStatus < 200 || fetch.httpStatus > 299 ||
+         (report.spotLines == 0 && report.skippedSpotLines == 0);
+}
+
 std::string CycleReportText(const CycleReport& report, const std::tm& localTime) {
   char clock[16];
   std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", localTime.tm_hour, localTime.tm_min, localTime.tm_sec);

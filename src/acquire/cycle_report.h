@@ -47,6 +47,8 @@ struct CycleReport {
   size_t spotLines = 0;
   // Lines that began with the start word but were left out for their length.
   size_t skippedSpotLines = 0;
+  // Lines the cycle logged as new.
+  size_t newLines = 0;
 };
 
 // One line: the local time ("hh:mm:ss"), then what happened.
@@ -56,5 +58,12 @@ struct CycleReport {
 //   "09:40:12 HTTP 404"                 an error page (", 2 spots" when it held some anyway)
 //   "09:40:12 time-out: <detail>"       and likewise for every FetchFailure
 std::string CycleReportText(const CycleReport& report, const std::tm& localTime);
+
+// The outcome in a few words, for the status line, without the time and the details:
+//   "OK 25 (3 new)", "0 spots: start word not found", "HTTP 404", "time-out", ...
+std::string CycleReportShortText(const CycleReport& report);
+// The cycle found nothing to work on for a reason the user should look at: the fetch failed, the
+// server answered with an error, or the page lacked the start word.
+bool CycleReportFailed(const CycleReport& report);
 
 }  // namespace tarnwick

@@ -79,6 +79,7 @@ void PatrolRunner::OnFetchFinished() {
   report.spotLines = spotLines.size();
   const size_t logged = intake_.TakePageLines(running_->batch, n, std::move(spotLines)).size();
   running_->newLines += static_cast<int>(logged);
+  report.newLines = logged;
   emit cycleReported(n, report);
   FinishCycle(static_cast<int>(logged));
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -17,6 +18,14 @@
 #include "app/main_window.h"
 #include "app/main_window_patrol_host.h"
 #include "app/main_window_remote.h"
+#include "app/status_items.h"
+#include "app/status_line.h"
+#include "acquire/cluster_feed.h"
+#include "logbook/adif_first_qso_check.h"
+#include "logbook/logbook_folder.h"
+#include "platform/serial_device.h"
+#include "rig/rig_dialects.h"
+#include "text/text_utils.h"
 #include "settings/settings_store.h"
 #include "extract/spot_log_model.h"
 #include "companion/companion_sender.h"
@@ -143,9 +152,17 @@ Application::Application(ApplicationOptions options, QObject* parent)
   // the rules ask for it, and closed only once the settings were saved at the end.
   connect(Form1.get(), &TForm1::firstTimerTick, rig_.get(), &RigControl::OpenIfWanted);
   connect(Form1.get(), &TForm1::closeCompleted, rig_.get(), &RigControl::Close);
-  // The feeds' states stand in the window's status line.
-  connect(feeds_.get(), &FeedSpotRunner::statesChanged, Form1.get(),
-          [this] { Form1->ShowFeedStates(feeds_->StateLines()); });
+  // The feeds' states, the last mail, the rig and the lists' first-QSO sources stand in the
+  // window's status line.
+  // The window is the context: parts that end after it tell it nothing more.
+  connect(feeds_.get(), &FeedSpotRunner::statesChanged, Form1.get(), [this] { ShowFeedItems(); });
+  connect(mail_.get(), &MailNotifier::mailFinished, Form1.get(), [this](bool sent, const QString& reason) {
+    const std::time_t now = std::time(nullptr);
+    Form1->SetStatusItem(MailStatusItem(MailAttempt{sent, reason.toStdString(), *std::localtime(&now)}));
+  });
+  Form1->SetStatusItem(MailStatusItem(std::nullopt));
+  connect(rig_.get(), &RigControl::stateChanged, Form1.get(), [this] { ShowRigItem(); });
+  connect(&intake_->FirstQsoRouter(), &AdifFirstQsoCheck::indexed, Form1.get(), [this] { ShowFirstQsoItems(); });
   connect(Form1.get(), &TForm1::closeCompleted, feeds_.get(), &FeedSpotRunner::StopAll);
   connect(rig_.get(), &RigControl::openFailed, Form1.get(), [this](const QString& message) {
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarnwick"), message, QMessageBox::Ok, Form1.get());
@@ -251,6 +268,8 @@ void Application::Start() {
   started_ = true;
   // LoadRoadsideTables, right after the logbook folders were read.
   roadside_->Load(LogbookFoldersOf(settings_->Value()));
+  ShowRigItem();
+  ShowFirstQsoItems();
 
   // Every run takes the password of the command line; listening again while listening does
   // nothing, so a reload keeps the connected client.
@@ -274,6 +293,84 @@ void Application::ConfigureParts(const SettingsChanges& changes) {
   if (logbooks || any({G::Extraction, G::Lists, G::Transfer, G::Feeds})) intake_->Configure(IntakeSettingsOf(s));
   if (changes.Has(G::Feeds)) feeds_->Configure(FeedsSettingsOf(s));
   if (logbooks || changes.Has(G::Transfer)) patrol_->Configure(PatrolSettingsOf(s));
+  if (logbooks && Form1) ShowFirstQsoItems();
+}
+
+void Application::ShowFeedItems() {
+  const QStringList lines = feeds_->StateLines();
+  for (int feed = 1; feed <= FeedSpotRunner::kFeedCount; ++feed) {
+    const QString name = QStringLiteral("F%1").arg(feed);
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [&](const QString& text) { return text.startsWith(name + QLatin1Char(' ')); });
+    if (line == lines.end()) {
+      Form1->RemoveStatusItem(name.toStdString());
+      continue;
+    }
+    const ClusterFeed& cluster = feeds_->Feed(feed);
+    StatusItem item;
+    item.name = name.toStdString();
+    QString state = line->mid(name.size() + 1);
+    item.fullText = line->toStdString();
+    // The error in brackets goes to the tooltip: the words before it say what the feed does.
+    const QString error = QStringLiteral(" (%1)").arg(cluster.LastError());
+    if (!cluster.LastError().isEmpty() && state.endsWith(error)) state.chop(error.size());
+    item.shortText = state.toStdString();
+    item.failed = cluster.CurrentState() == ClusterFeed::State::Waiting ||
+                  (cluster.CurrentState() != ClusterFeed::State::LoggedIn && !cluster.LastError().isEmpty());
+    Form1->SetStatusItem(item);
+  }
+}
+
+void Application::ShowRigItem() {
+  const RigSettings& settings = rig_->CurrentSettings();
+  RigStatus status;
+  const RigDialectRow* dialect = FindDialectByMaker(settings.maker);
+  if (!settings.use) {
+    status.way = RigStatus::Way::Off;
+  } else if (settings.viaCompanion) {
+    status.way = RigStatus::Way::Companion;
+  } else if (dialect == nullptr) {
+    status.way = RigStatus::Way::UnknownDialect;
+  } else if (dialect->route == RigRoute::Rigctld) {
+    status.way = RigStatus::Way::Rigctld;
+    status.where = settings.host + ":" + std::to_string(settings.port);
+  } else {
+    status.way = RigStatus::Way::SerialPort;
+    status.where = platform::RigSerialDevice(settings.com, settings.device).shownName;
+    status.portOpen = rig_->PortOpen();
+  }
+  if (const std::optional<RigControl::Failure>& failure = rig_->LastFailure()) {
+    status.failure = failure->words.toStdString();
+    status.failureText = failure->message.toStdString();
+  }
+  Form1->SetStatusItem(RigStatusItem(status));
+}
+
+void Application::ShowFirstQsoItems() {
+  const Settings& s = settings_->Value();
+  for (int list = 1; list <= 3; ++list) {
+    const ListLogbookSettings logbook = LogbookSettingsOf(s, list);
+    const std::string name = "List" + std::to_string(list);
+    if (!logbook.use) {
+      Form1->RemoveStatusItem(name);
+      continue;
+    }
+    FirstQsoSourceStatus status;
+    const std::string adif(Trim(logbook.adifFile));
+    if (!adif.empty()) {
+      status.adif = true;
+      status.where = adif;
+      const AdifFirstQsoCheck::LogState state = intake_->FirstQsoRouter().StateOf(logbook);
+      status.readEnded = state.ended;
+      status.contacts = state.contacts;
+      status.why = state.why;
+      if (state.ended) status.readAt = *std::localtime(&state.endedAt);
+    } else {
+      status.where = std::string(Trim(logbook.hamlogFolder));
+      if (!status.where.empty()) status.folderFiles = CheckFolderFiles(status.where);
+    }
+    Form1->SetStatusItem(FirstQsoStatusItem(list, status));
+  }
 }
 
 void Application::TransferLogLine(const std::string& line) {

@@ -128,6 +128,10 @@ class Application : public QObject {
  private:
   // Hands each service its own view of the running settings; each compares it with the last.
   void ConfigureParts(const SettingsChanges& changes);
+  // The status line's items of the live feeds, the rig and the lists' first-QSO sources.
+  void ShowFeedItems();
+  void ShowRigItem();
+  void ShowFirstQsoItems();
 
   QStringList arguments_;
   TelnetOptions telnet_;

@@ -7,15 +7,18 @@
 #include <QMenu>
 #include <QLabel>
 #include <QMessageBox>
-#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "acquire/cycle_report.h"
 #include "acquire/patrol_cycle.h"
 #include "app/caption_clock.h"
+#include "app/status_line.h"
 #include "settings/settings_store.h"
 #include "extract/spot_log_model.h"
 #include "notify/alert_dispatcher.h"
@@ -109,6 +112,12 @@ TForm1::TForm1(MainWindowServices services, QWidget* parent)
     return local;
   };
 
+  // Below the panels, whether "Config" shows the settings or not; placed by hand like them.
+  statusLine_ = new StatusLine(ui_->centralWidget);
+  connect(statusLine_, &StatusLine::itemClicked, this, [this](const QString& name) {
+    if (name == QLatin1String("mail")) emit mailStatusRequested();
+  });
+
   ConnectHandlers();
   SettingsToControls(services_.settings.Value());
   setMinimumSize(MinimumClientSize());
@@ -196,6 +205,11 @@ void TForm1::FormCreate() {
   ScrollLogViewsToTop();
 
   for (int list = 1; list <= 3; ++list) UpdateListCounter(list);
+  for (int url = 1; url <= 3; ++url) {
+    if (!lastCycleTexts_.at(static_cast<size_t>(url - 1))) {
+      SetStatusItem(UrlStatusItem(url, Url(url).trimmed().toStdString(), std::nullopt, clock_()));
+    }
+  }
   radioDisp1Click();
   SelectLogFilter(settings.log123);
   startupDone_ = true;
@@ -237,33 +251,56 @@ void TForm1::ShowTelnetStatus(const QString& status) {
 void TForm1::ShowCycleReport(int url, const CycleReport& report) {
   const std::array<QPushButton*, 3> buttons = {ui_->btnChkUrl1, ui_->btnChkUrl2, ui_->btnChkUrl3};
   QPushButton* button = buttons.at(static_cast<size_t>(url - 1));
-  const QString text = QString::fromStdString(CycleReportText(report, clock_()));
+  const std::tm now = clock_();
+  const std::string reportText = CycleReportText(report, now);
+  const QString text = QString::fromStdString(reportText);
   // The designed hint stays on the first line.
   button->setToolTip(button->toolTip().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') + text);
   ui_->edtStatus->setText(QStringLiteral("URL%1 %2").arg(url).arg(text));
+  lastCycleTexts_.at(static_cast<size_t>(url - 1)) = reportText;
+  SetStatusItem(UrlStatusItem(url, Url(url).trimmed().toStdString(), report, now));
 }
 
 void TForm1::ShowStatusText(const QString& text) {
   ui_->edtStatus->setText(text);
 }
 
-void TForm1::ShowFeedStates(const QStringList& lines) {
-  if (feedStatus_ == nullptr) {
-    if (lines.isEmpty()) return;
-    feedStatus_ = statusBar();
-    feedStatus_->setObjectName(QStringLiteral("FeedStatus"));
-    feedStatus_->setSizeGripEnabled(false);
-    feedStates_ = new QLabel(feedStatus_);
-    feedStates_->setObjectName(QStringLiteral("lblFeeds"));
-    feedStates_->setToolTip(QStringLiteral("クラスター (ライブスポット) の接続状態"));
-    feedStatus_->addWidget(feedStates_, 1);
+namespace {
+
+// The place of an item on the status line: the page sources, the feeds, the mail, the rig, then
+// the lists' first-QSO sources.
+int StatusItemPlace(const std::string& name) {
+  static const std::array<std::string_view, 10> kOrder = {"URL1", "URL2", "URL3", "F1",    "F2",
+                                                          "mail", "rig",  "List1", "List2", "List3"};
+  const auto found = std::find(kOrder.begin(), kOrder.end(), name);
+  return static_cast<int>(found - kOrder.begin());
+}
+
+}  // namespace
+
+void TForm1::SetStatusItem(const StatusItem& item) {
+  statusItems_[StatusItemPlace(item.name)] = item;
+  std::vector<StatusItem> items;
+  for (const auto& [place, shown] : statusItems_) items.push_back(shown);
+  statusLine_->SetItems(items);
+  PlaceStatusLine();
+}
+
+void TForm1::RemoveStatusItem(const std::string& name) {
+  if (statusItems_.erase(StatusItemPlace(name)) == 0) return;
+  std::vector<StatusItem> items;
+  for (const auto& [place, shown] : statusItems_) items.push_back(shown);
+  statusLine_->SetItems(items);
+  PlaceStatusLine();
+}
+
+std::vector<std::string> TForm1::UrlStateLines() const {
+  std::vector<std::string> lines;
+  for (int url = 1; url <= 3; ++url) {
+    const std::optional<std::string>& text = lastCycleTexts_.at(static_cast<size_t>(url - 1));
+    lines.push_back("URL" + std::to_string(url) + " " + (text ? *text : std::string("not checked")));
   }
-  feedStates_->setText(lines.join(QStringLiteral("    ")));
-  const bool show = !lines.isEmpty();
-  if (feedStatus_->isHidden() == show) {
-    feedStatus_->setVisible(show);
-    FormResize();
-  }
+  return lines;
 }
 
 void TForm1::ShowMessageBox(const QString& text) {
@@ -461,11 +498,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == ui_->Memo_Log->viewport()) Memo_LogDblClick();
-    if (watched == ui_->Memo_Log2->viewport()) Memo_Log2DblClick();
-    if (watched == ui_->Memo_Log3->viewport()) Memo_Log3DblClick();
-    if (watched == ui_->Memo_Log4->viewport()) Memo_Log4DblClick();
-    if (watched == ui_->Memo_Log5->viewport()) Memo_Log5DblClick();
+    for (int view = 1; view <= 5; ++view) {
+      if (watched == LogView(view)->viewport()) TransferLineOf(LogView(view));
+    }
     for (int minutes = 2; minutes <= 5; ++minutes) {
       if (watched == IntervalButton(minutes)) IntervalDoubleClicked(minutes);
     }

@@ -24,11 +24,14 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "acquire/patrol_scheduler.h"
+#include "app/status_items.h"
 #include "settings/settings.h"
 
 class QCheckBox;
@@ -39,7 +42,6 @@ class QMenu;
 class QPlainTextEdit;
 class QRadioButton;
 class QTimer;
-class QStatusBar;
 class QUrl;
 
 namespace Ui {
@@ -49,6 +51,7 @@ class TForm1;
 namespace tarnwick {
 
 class ListMemo;
+class StatusLine;
 
 class SettingsStore;
 class SpotLogModel;
@@ -164,9 +167,14 @@ class TForm1 : public QMainWindow {
   void ShowCycleReport(int url, const CycleReport& report);
   // edtStatus: a word from another service (the transfer).
   void ShowStatusText(const QString& text);
-  // The live feeds' states in the status line at the bottom ("F1 ログイン済 14:02"); hidden
-  // while no feed has anything to show.
-  void ShowFeedStates(const QStringList& lines);
+  // The status line at the bottom, always shown: an item per source and part, kept in a fixed
+  // order (URL1..URL3, F1, F2, mail, rig, List1..List3); an item of the same name is replaced.
+  void SetStatusItem(const StatusItem& item);
+  void RemoveStatusItem(const std::string& name);
+  const StatusLine& StatusBarLine() const { return *statusLine_; }
+  // One line per URL with its last check, as edtStatus showed it ("URL1 09:40:12 OK, 25 spots"),
+  // or "URLn not checked"; for the telnet "R".
+  std::vector<std::string> UrlStateLines() const;
 
  public slots:
   // Handlers, named after their control and event.
@@ -220,7 +228,7 @@ class TForm1 : public QMainWindow {
  signals:
   // btnChkUrl1..3 (and whoever calls their handlers) asked for one patrol cycle of URL n.
   void cycleRequested(int url);
-  // Label17 double-clicked with Shift and Ctrl held.
+  // Label17 double-clicked with Shift and Ctrl held, or the status line's mail item clicked.
   void mailStatusRequested();
   // The first tick of Timer1 after the start routine (where the rig's port is opened).
   void firstTimerTick();
@@ -284,9 +292,15 @@ class TForm1 : public QMainWindow {
   void Memo_Log4DblClick();
   void Memo_Log5DblClick();
   void TransferCaretLine(QPlainTextEdit* view);
+  // The double-click handler of `view`: a double-click and Enter both end here.
+  void TransferLineOf(QPlainTextEdit* view);
 
   // main_window_layout.cpp
   void ApplyListColors();
+  // The height the status line takes at the window's width; the panels end above it.
+  int StatusLineHeight() const;
+  // Places the status line at the bottom; when its height changed, the panels follow.
+  void PlaceStatusLine();
   // The smallest client area at which every control shown stays usable: with "Config" ticked
   // the settings panels need their room, without it the log views only the control row.
   QSize MinimumClientSize() const;
@@ -300,8 +314,11 @@ class TForm1 : public QMainWindow {
 
   MainWindowServices services_;
   std::unique_ptr<Ui::TForm1> ui_;
-  QStatusBar* feedStatus_ = nullptr;  // made at the first feed state
-  QLabel* feedStates_ = nullptr;
+  StatusLine* statusLine_ = nullptr;
+  // The status line's items by their place on it.
+  std::map<int, StatusItem> statusItems_;
+  // The last cycle report of each URL as edtStatus showed it.
+  std::array<std::optional<std::string>, 3> lastCycleTexts_;
   QString captionBase_;
   bool startupDone_ = false;
   // Memo_Log is being set from the spot log, not edited.

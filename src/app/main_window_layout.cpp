@@ -5,7 +5,6 @@
 // top holds the log, Panel2 the URLs below it, Panel4 the alert, mail and template settings on
 // the left and Panel3 the three lists on the right. Sizes here are those of the client area,
 // which is what a Qt window's size is; the frame and the caption are not part of it.
-#include <QStatusBar>
 #include <QApplication>
 #include <QResizeEvent>
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "app/status_line.h"
 #include "settings/settings_store.h"
 #include "ui_main_window.h"
 
@@ -58,24 +58,45 @@ QFont TForm1::LogFont() const {
   return ui_->Memo_Log->font();
 }
 
+int TForm1::StatusLineHeight() const {
+  return statusLine_ != nullptr ? statusLine_->heightForWidth(width()) : 0;
+}
+
+void TForm1::PlaceStatusLine() {
+  const int statusHeight = StatusLineHeight();
+  const QRect place(0, height() - statusHeight, width(), statusHeight);
+  if (statusLine_->geometry() == place) return;
+  const bool heightChanged = statusLine_->height() != statusHeight;
+  statusLine_->setGeometry(place);
+  statusLine_->raise();
+  statusLine_->show();
+  if (heightChanged) {
+    // More rows of items at the narrowest width need a taller window at least.
+    setMinimumSize(MinimumClientSize());
+    FormResize();
+  }
+}
+
 QSize TForm1::MinimumClientSize() const {
   const int controlRow = 2 * ui_->Panel1Controls->x() + ui_->Panel1Controls->minimumSizeHint().width();
   if (!ui_->CheckBox1->isChecked()) {
-    return {controlRow, ui_->Memo_Log->y() + kSmallestMemoHeight + kMemoMargin};
+    const int statusHeight = statusLine_ != nullptr ? statusLine_->heightForWidth(controlRow) : 0;
+    return {controlRow, ui_->Memo_Log->y() + kSmallestMemoHeight + kMemoMargin + statusHeight};
   }
   int width = std::max(controlRow, ui_->Panel2->minimumSizeHint().width());
   width = std::max(width, ui_->Panel3->x() + std::max(kSmallestListWidth, ui_->ListHeader1->minimumSizeHint().width()) +
                               kMemoMargin);
   const int settingsBottom = ui_->Panel4->y() + ui_->Memo_pcre->y() + kSmallestMemoHeight + kMemoMargin;
   const int listsBottom = ui_->Panel3->y() + ui_->Memo_List3->y() + kSmallestMemoHeight + kMemoMargin;
-  return {width, std::max(settingsBottom, listsBottom) + kPanelBottomMargin};
+  const int statusHeight = statusLine_ != nullptr ? statusLine_->heightForWidth(width) : 0;
+  return {width, std::max(settingsBottom, listsBottom) + kPanelBottomMargin + statusHeight};
 }
 
 void TForm1::CheckBox1Click() {
   const bool shown = ui_->CheckBox1->isChecked();
   setMinimumSize(MinimumClientSize());
   for (QWidget* panel : {ui_->Panel2, ui_->Panel3, ui_->Panel4}) panel->setVisible(shown);
-  ui_->Panel1->resize(width(), shown ? ui_->Panel6->height() : height());
+  ui_->Panel1->resize(width(), shown ? ui_->Panel6->height() : height() - StatusLineHeight());
   Panel1Resize();
   ApplyLogLayout();
 }
@@ -88,8 +109,13 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::FormResize() {
   ui_->Panel1->resize(width(), ui_->Panel1->height());
   ui_->Panel2->resize(width(), ui_->Panel2->height());
-  // The feeds' status line, when shown, takes the bottom of the window.
-  const int height = this->height() - (feedStatus_ != nullptr && !feedStatus_->isHidden() ? feedStatus_->sizeHint().height() : 0);
+  // The status line takes the bottom of the window.
+  const int statusHeight = StatusLineHeight();
+  if (statusLine_ != nullptr) {
+    statusLine_->setGeometry(0, this->height() - statusHeight, width(), statusHeight);
+    statusLine_->raise();
+  }
+  const int height = this->height() - statusHeight;
   ui_->Panel3->resize(width() - ui_->Panel3->x(), height - ui_->Panel3->y() - kPanelBottomMargin);
   ui_->Panel4->resize(ui_->Panel4->width(), height - ui_->Panel4->y() - kPanelBottomMargin);
   if (!ui_->CheckBox1->isChecked()) ui_->Panel1->resize(width(), height);

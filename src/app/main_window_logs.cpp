@@ -349,6 +349,13 @@ void TForm1::menu_AllClick() {
 }
 
 bool TForm1::HandleLogViewKey(QPlainTextEdit* view, QKeyEvent* event) {
+  // Enter on a line does what a double-click on it does, so the views work without a mouse. The
+  // keypad's Enter arrives with KeypadModifier.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    TransferLineOf(view);
+    return true;
+  }
   if (event->modifiers() != Qt::ControlModifier) return false;
   if (event->key() == Qt::Key_A) {
     view->selectAll();
@@ -376,6 +383,14 @@ void TForm1::Memo_Log2DblClick() {
   ui_->CheckBox2->setChecked(false);
   emit newBoxClicked(false);
   TransferCaretLine(ui_->Memo_Log2);
+}
+
+void TForm1::TransferLineOf(QPlainTextEdit* view) {
+  if (view == ui_->Memo_Log) Memo_LogDblClick();
+  if (view == ui_->Memo_Log2) Memo_Log2DblClick();
+  if (view == ui_->Memo_Log3) Memo_Log3DblClick();
+  if (view == ui_->Memo_Log4) Memo_Log4DblClick();
+  if (view == ui_->Memo_Log5) Memo_Log5DblClick();
 }
 
 void TForm1::Memo_Log3DblClick() { TransferCaretLine(ui_->Memo_Log3); }

@@ -86,6 +86,8 @@ std::vector<std::string> MainWindowTelnetHost::FeedStateLines() const {
   return lines;
 }
 
+std::vector<std::string> MainWindowTelnetHost::UrlStateLines() const { return window_.UrlStateLines(); }
+
 void MainWindowTelnetHost::ClearLog() { window_.Button1Click(); }
 
 void MainWindowTelnetHost::TestSound() { window_.btnSoundTestClick(); }

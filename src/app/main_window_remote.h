@@ -50,6 +50,7 @@ class MainWindowTelnetHost final : public TelnetCommandHost {
   std::optional<std::string> SaveSettings() override;
   void ReloadSettings() override;
   std::vector<std::string> FeedStateLines() const override;
+  std::vector<std::string> UrlStateLines() const override;
   // The live feeds whose states the "R" reply shows; none until set.
   void SetFeeds(const FeedSpotRunner* feeds) { feeds_ = feeds; }
   void ClearLog() override;

@@ -1,7 +1,8 @@
 list(APPEND TARNWICK_CORE_FILES
   app/caption_clock.h app/caption_clock.cpp
   app/command_line.h app/command_line.cpp
-  app/instance_lock_name.h app/instance_lock_name.cpp)
+  app/instance_lock_name.h app/instance_lock_name.cpp
+  app/status_items.h app/status_items.cpp)
 list(APPEND TARNWICK_RUNTIME_FILES
   app/single_instance.h app/single_instance.cpp)
 list(APPEND TARNWICK_FORMS_FILES
@@ -9,6 +10,7 @@ list(APPEND TARNWICK_FORMS_FILES
   app/main_window.h app/main_window.cpp app/main_window.ui
   app/main_window_text.h
   app/list_memo.h app/list_memo.cpp
+  app/status_line.h app/status_line.cpp
   app/main_window_settings.cpp
   app/main_window_logs.cpp
   app/main_window_layout.cpp

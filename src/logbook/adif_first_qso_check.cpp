@@ -15,6 +15,8 @@ std::filesystem::path PathOf(const std::string& utf8) {
 
 QString ReasonText(AdifUnreadable why) {
   switch (why) {
+    case AdifUnreadable::NotFound:
+      return QStringLiteral("見つかりません");
     case AdifUnreadable::NotRegularFile:
       return QStringLiteral("通常のファイルではありません");
     case AdifUnreadable::TooLarge:
@@ -63,6 +65,11 @@ void AdifFirstQsoCheck::Prepare(const std::array<ListLogbookSettings, 3>& lists)
 bool AdifFirstQsoCheck::Indexed(const std::string& file, const std::string& codeField) const {
   const auto at = logs_.find({file, AsciiUpper(Trim(codeField))});
   return at != logs_.end() && at->second.index != nullptr;
+}
+
+AdifFirstQsoCheck::LogState AdifFirstQsoCheck::StateOf(const ListLogbookSettings& settings) const {
+  const auto at = logs_.find({std::string(Trim(settings.adifFile)), AsciiUpper(Trim(settings.adifCodeField))});
+  return at != logs_.end() ? at->second.state : LogState{};
 }
 
 AdifFirstQsoCheck::Log& AdifFirstQsoCheck::LogOf(const ListLogbookSettings& settings) {
@@ -121,6 +128,9 @@ void AdifFirstQsoCheck::Finished(const std::pair<std::string, std::string>& key,
   const QString file = QString::fromStdString(key.first);
   if (reading.index == nullptr) log.indexedStamp.reset();
   log.index = reading.index;
+  if (reading.why != AdifUnreadable::Stopped) {
+    log.state = {true, reading.index ? reading.index->ContactCount() : 0, std::time(nullptr), reading.why};
+  }
   if (reading.why == AdifUnreadable::None) {
     // Read again: a later failure is news.
     std::erase_if(told_, [&](const auto& told) { return told.first == key.first; });

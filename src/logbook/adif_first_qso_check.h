@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -53,6 +54,15 @@ class AdifFirstQsoCheck : public QObject, public FirstQsoCheck {
   // Whether an index of the log is there to answer (tests wait for it).
   bool Indexed(const std::string& file, const std::string& codeField) const;
 
+  // What the last reading of a list's log came to, for the status line.
+  struct LogState {
+    bool ended = false;  // a reading has ended (else the log is not read yet)
+    std::uint64_t contacts = 0;
+    std::time_t endedAt = 0;  // when it ended
+    AdifUnreadable why = AdifUnreadable::None;
+  };
+  LogState StateOf(const ListLogbookSettings& settings) const;
+
  signals:
   // A reading has ended: the log's index holds `contacts` contacts (0 when it could not be read).
   void indexed(const QString& file, qulonglong contacts);
@@ -72,6 +82,7 @@ class AdifFirstQsoCheck : public QObject, public FirstQsoCheck {
     std::shared_ptr<const AdifLogIndex> index;
     std::optional<FileStamp> indexedStamp;  // the file as the index (or the reading) saw it
     std::optional<std::chrono::steady_clock::time_point> lastLook;
+    LogState state;
     std::thread reader;
   };
   Log& LogOf(const ListLogbookSettings& settings);

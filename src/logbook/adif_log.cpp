@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <new>
+#include <system_error>
 
 #include "platform/regular_file.h"
 #include "spot/band_plan.h"
@@ -155,8 +156,12 @@ AdifLogReading ReadAdifLogFile(const std::filesystem::path& path, std::string_vi
     switch (platform::ReadRegularFile(path, maxBytes, bytes, stop)) {
       case platform::RegularFileRead::Read:
         break;
-      case platform::RegularFileRead::CannotOpen:
-        return {nullptr, AdifUnreadable::CannotOpen};
+      case platform::RegularFileRead::CannotOpen: {
+        // A path that names nothing is the usual mistake (a log moved or renamed): say so.
+        std::error_code failed;
+        const bool missing = std::filesystem::symlink_status(path, failed).type() == std::filesystem::file_type::not_found;
+        return {nullptr, missing ? AdifUnreadable::NotFound : AdifUnreadable::CannotOpen};
+      }
       case platform::RegularFileRead::NotRegularFile:
         return {nullptr, AdifUnreadable::NotRegularFile};
       case platform::RegularFileRead::TooLarge:

@@ -56,7 +56,7 @@ class AdifLogIndex;
 inline constexpr std::uint64_t kAdifMaxFileBytes = 500ull * 1000 * 1000;
 
 // Why a log gave no index.
-enum class AdifUnreadable { None, CannotOpen, NotRegularFile, TooLarge, ReadFailed, OutOfMemory, Stopped };
+enum class AdifUnreadable { None, NotFound, CannotOpen, NotRegularFile, TooLarge, ReadFailed, OutOfMemory, Stopped };
 
 struct AdifLogReading {
   std::shared_ptr<const AdifLogIndex> index;  // null unless `why` is None

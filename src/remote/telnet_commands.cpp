@@ -318,7 +318,7 @@ TelnetCommandResult List(TelnetCommandHost& host, std::string_view upper) {
 }
 
 // "R": "    チェックボタンなどの状態\r\n" and the state of every switch, in the words of the
-// commands that set it.
+// commands that set it; then a line per live feed and a line per URL (its last check).
 TelnetCommandResult Status(const TelnetCommandHost& host) {
   std::string text = "    チェックボタンなどの状態\r\n";
   switch (host.SelectedInterval()) {
@@ -351,6 +351,8 @@ TelnetCommandResult Status(const TelnetCommandHost& host) {
   }
   text += host.ConfigShown() ? "    Z CFG ON\r\n" : "    Z CFG OFF\r\n";
   for (const std::string& feed : host.FeedStateLines()) text += "    " + feed + "\r\n";
+  // Last, so an operator away from the desk sees at the end of the reply why a page gave nothing.
+  for (const std::string& url : host.UrlStateLines()) text += "    " + url + "\r\n";
   return ReplyText(text);
 }
 

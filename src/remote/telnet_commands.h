@@ -69,6 +69,10 @@ class TelnetCommandHost {
   // --- live feeds ----------------------------------------------------------------------------
   // One line per feed that is on or has something to say ("F1 ログイン済 14:02"), UTF-8.
   virtual std::vector<std::string> FeedStateLines() const { return {}; }
+  // --- page sources --------------------------------------------------------------------------
+  // One line per URL with the outcome of its last check ("URL1 09:40:12 OK, 25 spots",
+  // "URL2 09:40:15 HTTP 404", "URL3 not checked"), UTF-8.
+  virtual std::vector<std::string> UrlStateLines() const { return {}; }
 };
 
 // What a command line asks of the connection.

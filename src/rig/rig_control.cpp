@@ -14,8 +14,18 @@ bool CompanionRigDriver::Write(const RigCommand& command) {
 RigControl::RigControl(CompanionSender& companion, QObject* parent) : QObject(parent), companion_(companion) {
   for (RigDriver* driver : std::initializer_list<RigDriver*>{&serial_, &companion_, &rigctld_}) {
     connect(driver, &RigDriver::failed, this, &RigControl::statusText);
+    connect(driver, &RigDriver::failed, this, [this, driver](const QString& message) {
+      const bool rigctld = driver == &rigctld_;
+      Failed(rigctld ? rigctld_.FailureWords() : QStringLiteral("failed"), message, rigctld);
+    });
     connect(driver, &RigDriver::idle, this, [this] {
-      if (!Busy()) emit idle();
+      if (Busy()) return;
+      // A transfer through rigctld went through: its earlier failure is over.
+      if (!failedInTransfer_ && failure_ && rigctldFailure_) {
+        failure_.reset();
+        emit stateChanged();
+      }
+      emit idle();
     });
   }
   connect(&companion_, &RigDriver::idle, this, &RigControl::companionFramesSent);
@@ -32,6 +42,8 @@ void RigControl::Configure(const RigSettings& settings) {
   if (!portFits) serial_.Close();
   if (!settings.use || settings.viaCompanion || settings.maker != before.maker) rigctld_.Close();
   rigctld_.SetAddress(settings.host, settings.port);
+  failure_.reset();
+  emit stateChanged();
   // At start the port waits for the first tick; a change later (the dialog, a remote command, a
   // reload) opens it at once when it is wanted and not open.
   if (!atStart) OpenIfWanted();
@@ -43,12 +55,26 @@ void RigControl::OpenIfWanted() {
       dialect->route != RigRoute::SerialPort) {
     return;
   }
-  if (const std::optional<QString> failure = serial_.Open(settings_, dialect->line)) emit openFailed(*failure);
+  if (const std::optional<QString> failure = serial_.Open(settings_, dialect->line)) {
+    Failed(QStringLiteral("cannot open"), failure->trimmed(), false);
+    emit openFailed(*failure);
+    return;
+  }
+  failure_.reset();
+  emit stateChanged();
 }
 
 void RigControl::Close() {
   serial_.Close();
   rigctld_.Close();
+  emit stateChanged();
+}
+
+void RigControl::Failed(const QString& words, const QString& message, bool rigctld) {
+  failure_ = Failure{words, message};
+  rigctldFailure_ = rigctld;
+  failedInTransfer_ = true;
+  emit stateChanged();
 }
 
 RigDriver* RigControl::DriverFor(const RigDialectRow& dialect) {
@@ -69,6 +95,7 @@ void RigControl::SetRig(double megahertz, const std::string& mode) {
   if (dialect == nullptr) return;
   RigDriver* driver = DriverFor(*dialect);
   if (driver == nullptr) return;
+  failedInTransfer_ = false;
   driver->Send(dialect->buildCommands(megahertz, mode, static_cast<uint8_t>(settings_.rigId & 0xFF),
                                       static_cast<uint8_t>(settings_.pcId & 0xFF)));
 }

@@ -8,6 +8,7 @@
 // only.
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "rig/paced_rig_driver.h"
@@ -51,6 +52,15 @@ class RigControl : public QObject {
   void OpenIfWanted();
   void Close();
   bool PortOpen() const { return serial_.IsOpen(); }
+  const RigSettings& CurrentSettings() const { return settings_; }
+  // The last failure of the way to the radio (the port would not open, rigctld failed), in a few
+  // words and in full; kept until the settings change, the port opens or a later transfer through
+  // rigctld goes through. For the status line.
+  struct Failure {
+    QString words;
+    QString message;
+  };
+  const std::optional<Failure>& LastFailure() const { return failure_; }
   SerialRigDriver& Serial() { return serial_; }
 
   // SetRig: the dialect's commands for `megahertz` and `mode`, queued for its driver behind those
@@ -67,14 +77,21 @@ class RigControl : public QObject {
   void statusText(const QString& message);
   // Every queued command has been written (or skipped).
   void idle();
+  // The port opened or closed, a failure came or went, or the settings changed.
+  void stateChanged();
   // Every frame queued for the companion has been sent.
   void companionFramesSent();
 
  private:
   RigDriver* DriverFor(const RigDialectRow& dialect);
 
+  void Failed(const QString& words, const QString& message, bool rigctld);
+
   RigSettings settings_;
   bool configured_ = false;
+  std::optional<Failure> failure_;
+  bool rigctldFailure_ = false;   // failure_ came from rigctld: a later transfer may clear it
+  bool failedInTransfer_ = false;  // since the last SetRig
   SerialRigDriver serial_;
   CompanionRigDriver companion_;
   RigctldRigDriver rigctld_;

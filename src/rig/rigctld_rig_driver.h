@@ -28,6 +28,8 @@ class RigctldRigDriver final : public RigDriver {
   // Where rigctld listens; a different address closes the connection to the old one first.
   void SetAddress(const std::string& host, int port);
   void Send(std::vector<RigCommand> commands) override;
+  // A few words of the last failure ("no answer"), for the status line.
+  const QString& FailureWords() const { return failureWords_; }
   bool Busy() const override { return !queue_.empty(); }
   // Drops what is queued and closes the connection.
   void Close();
@@ -36,7 +38,7 @@ class RigctldRigDriver final : public RigDriver {
   void Connect();
   void WriteNext();
   void ReadReplies();
-  void Fail(const QString& message);
+  void Fail(const QString& words, const QString& message);
   QString Address() const;
 
   QTcpSocket socket_;
@@ -46,6 +48,7 @@ class RigctldRigDriver final : public RigDriver {
   int port_ = 0;
   bool reconnected_ = false;  // this transfer has connected again once already
   RigctldReplyReader replies_;
+  QString failureWords_;
 };
 
 }  // namespace tarnwick

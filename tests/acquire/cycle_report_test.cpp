@@ -54,5 +54,29 @@ TEST(CycleReportText, SaysWhenAndWhatThePageGave) {
   for (const Case& c : cases) EXPECT_EQ(CycleReportText(c.report, time), c.text);
 }
 
+// The status line's few words; every outcome but a page with spot lines stands out as a failure.
+TEST(CycleReportShortText, SaysTheOutcomeInAFewWordsAndWhetherItFailed) {
+  CycleReport withNew = Answered(200, 12);
+  withNew.newLines = 3;
+  struct Case {
+    CycleReport report;
+    std::string text;
+    bool failed;
+  };
+  const Case cases[] = {
+      {withNew, "OK 12 (3 new)", false},
+      {Answered(200, 0, 1), "OK 0 (0 new), 1 skipped", false},
+      {Answered(200, 0), "0 spots: start word not found", true},
+      {Answered(404, 0), "HTTP 404", true},
+      {Answered(500, 2), "HTTP 500", true},
+      {Failed(FetchFailure::TimedOut, "server silent for 300 ms"), "time-out", true},
+      {Failed(FetchFailure::Other, "Failure when receiving data from the peer", 56), "fetch failed", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CycleReportShortText(c.report), c.text);
+    EXPECT_EQ(CycleReportFailed(c.report), c.failed) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

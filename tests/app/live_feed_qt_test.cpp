@@ -15,6 +15,7 @@
 #include "acquire/feed_test_support.h"
 #include "acquire/fetch_test_support.h"
 #include "app/application_test_support.h"
+#include "app/status_line.h"
 #include "extract/spot_log_model.h"
 #include "remote/telnet_server.h"
 #include "text/cp932.h"
@@ -47,10 +48,14 @@ TEST(LiveFeed, SpotsAreJudgedLoggedOnceAndTheStateShown) {
   window->show();
   ASSERT_TRUE(WaitUntil([&] { return server.received.contains("JA1ZZZ\r\n"); }));
   server.Send("Hello JA1ZZZ\r\n");
-  const auto* states = window->findChild<QLabel*>("lblFeeds");
-  ASSERT_TRUE(WaitUntil([&] { return states != nullptr || (states = window->findChild<QLabel*>("lblFeeds")); }));
-  ASSERT_TRUE(WaitUntil([&] { return states->text().startsWith("F1 ログイン済 "); })) << states->text().toStdString();
-  EXPECT_TRUE(states->isVisible());
+  const StatusLine& line = window->StatusBarLine();
+  const auto feedItem = [&] {
+    const QLabel* label = line.ItemLabel("F1");
+    return label != nullptr ? label->text() : QString();
+  };
+  ASSERT_TRUE(WaitUntil([&] { return feedItem().startsWith("F1 ログイン済 "); })) << feedItem().toStdString();
+  EXPECT_TRUE(line.ItemLabel("F1")->isVisible());
+  EXPECT_EQ(line.ItemLabel("F2"), nullptr);  // switched off, nothing to say
 
   // Wanted (List1), a repeat by another spotter, one only List2 wants (not judged by List2 for this
   // feed), and one nobody wants.
@@ -85,7 +90,15 @@ TEST(LiveFeed, SpotsAreJudgedLoggedOnceAndTheStateShown) {
 
   // The link drops: the state says so and the feed comes back by itself.
   server.DropAll();
-  ASSERT_TRUE(WaitUntil([&] { return states->text().startsWith("F1 再接続 "); })) << states->text().toStdString();
+  ASSERT_TRUE(WaitUntil([&] { return feedItem().startsWith("F1 再接続 "); })) << feedItem().toStdString();
+  const auto feedFailed = [&] {
+    for (const StatusItem& item : line.Items()) {
+      if (item.name == "F1") return item.failed;
+    }
+    return false;
+  };
+  EXPECT_TRUE(feedFailed());
+  EXPECT_TRUE(line.ItemLabel("F1")->toolTip().startsWith("F1 再接続 "));
   window->close();
 }
 

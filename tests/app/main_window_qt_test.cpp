@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
@@ -30,12 +31,15 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "acquire/fetch_test_support.h"
 #include "acquire/patrol_cycle.h"
 #include "app/application_test_support.h"
 #include "settings/ini_escapes.h"
 #include "settings/ini_file.h"
 #include "app/main_window.h"
+#include "app/status_line.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "extract/spot_log_model.h"
@@ -576,13 +580,16 @@ TEST_F(LogViewTest, ConfigSwitchAndResizeFitThePanels) {
   auto* panel1 = Find<QWidget>(w, "Panel1");
   auto* log = Memo(w, "Memo_Log2");
   EXPECT_EQ(panel1->height(), 112);
+  // The status line takes the bottom of the window; the panels end above it.
+  const int status = w.StatusBarLine().height();
+  EXPECT_GT(status, 0);
 
   Find<QCheckBox>(w, "CheckBox1")->setChecked(false);
   for (const char* panel : {"Panel2", "Panel3", "Panel4"}) EXPECT_FALSE(Find<QWidget>(w, panel)->isVisibleTo(&w));
-  EXPECT_EQ(panel1->height(), 588);
-  EXPECT_EQ(log->geometry().bottom(), 588 - 6 - 1);
+  EXPECT_EQ(panel1->height(), 588 - status);
+  EXPECT_EQ(log->geometry().bottom(), 588 - status - 6 - 1);
   window_->resize(820, 700);
-  EXPECT_EQ(panel1->height(), 700);
+  EXPECT_EQ(panel1->height(), 700 - status);
 
   Find<QCheckBox>(w, "CheckBox1")->setChecked(true);
   EXPECT_EQ(panel1->height(), 112);
@@ -590,7 +597,7 @@ TEST_F(LogViewTest, ConfigSwitchAndResizeFitThePanels) {
   auto* panel3 = Find<QWidget>(w, "Panel3");
   EXPECT_TRUE(panel3->isVisibleTo(&w));
   EXPECT_EQ(panel3->geometry().right(), 820 - 1);
-  EXPECT_EQ(panel3->geometry().bottom(), 700 - 2 - 1);
+  EXPECT_EQ(panel3->geometry().bottom(), 700 - status - 2 - 1);
   EXPECT_EQ(Memo(w, "Memo_List3")->geometry().bottom(), panel3->height() - 6 - 1);
   EXPECT_EQ(Memo(w, "Memo_pcre")->geometry().bottom(), Find<QWidget>(w, "Panel4")->height() - 6 - 1);
 }
@@ -837,6 +844,102 @@ TEST_F(LogViewTest, TheMailStatusWindowStaysOnScreenAndClosesWithTheMainWindow) 
 
   EXPECT_TRUE(window_->close());
   EXPECT_FALSE(status.isVisible());
+}
+
+// Enter, and the keypad's Enter, on a line of any log view hand that line over exactly as a
+// double-click on it does; in the aligned view both also clear "new".
+TEST_F(LogViewTest, EnterOnALogLineTransfersItLikeADoubleClick) {
+  window_.app->Log().SetLines({"1___101 24/05/01 JA1ABC 7,025.0 CW", "_2__102 24/05/01 JA2XYZ 14,025.0 SSB",
+                               "__3_103 24/05/01 JA3QQQ 21,025.0 CW"});
+  window_->RebuildLogViews();
+  QStringList transferred;
+  QObject::connect(window_.get(), &TForm1::transferRequested, [&](const QString& line) { transferred << line; });
+  auto* newBox = Find<QCheckBox>(*window_, "CheckBox2");
+  for (const char* name : {"Memo_Log", "Memo_Log2", "Memo_Log3", "Memo_Log4", "Memo_Log5"}) {
+    QPlainTextEdit* view = Memo(*window_, name);
+    for (int line = 0; line < view->document()->blockCount(); ++line) {
+      QTextCursor onLine(view->document()->findBlockByNumber(line));
+      onLine.movePosition(QTextCursor::Right);
+      view->setTextCursor(onLine);
+      transferred.clear();
+      newBox->setChecked(true);
+      QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(2, 2), view->viewport()->mapToGlobal(QPoint(2, 2)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(view->viewport(), &doubleClick);
+      const bool newClearedByDoubleClick = !newBox->isChecked();
+      ASSERT_EQ(transferred.size(), 1) << name << " " << line;
+      for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
+                                           std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        view->setTextCursor(onLine);
+        newBox->setChecked(true);
+        QKeyEvent enter(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(view, &enter);
+        EXPECT_EQ(!newBox->isChecked(), newClearedByDoubleClick) << name << " " << line;
+      }
+      EXPECT_EQ(transferred, QStringList(3, transferred.value(0))) << name << " " << line;
+      EXPECT_EQ(view->toPlainText().count('\n'), view->document()->blockCount() - 1) << "Enter must not edit";
+    }
+  }
+  EXPECT_TRUE(transferred.value(0).contains("JA3QQQ")) << transferred.value(0).toStdString();
+}
+
+// The status line stands below everything, with the settings shown and without, and its mail item
+// opens the mail status window.
+TEST_F(LogViewTest, TheStatusLineStaysAtTheBottomAndItsMailItemOpensTheMailStatus) {
+  auto* line = window_->findChild<StatusLine*>("StatusLine");
+  ASSERT_NE(line, nullptr);
+  for (const bool config : {true, false, true}) {
+    Find<QCheckBox>(*window_, "CheckBox1")->setChecked(config);
+    window_->resize(900, 640);
+    QApplication::processEvents();
+    EXPECT_TRUE(line->isVisible()) << config;
+    const QRect place(line->mapTo(window_.get(), QPoint(0, 0)), line->size());
+    EXPECT_EQ(place.bottom(), window_->height() - 1) << config;
+    EXPECT_EQ(place.width(), window_->width()) << config;
+    EXPECT_GE(place.height(), line->heightForWidth(place.width())) << config;
+    for (const char* panel : {"Panel1", "Panel3", "Panel4"}) {
+      auto* widget = Find<QWidget>(*window_, panel);
+      if (!widget->isVisible()) continue;
+      EXPECT_LE(widget->mapTo(window_.get(), QPoint(0, widget->height())).y(), place.top()) << config << " " << panel;
+    }
+    for (const char* item : {"URL1", "URL2", "URL3", "mail", "rig"}) EXPECT_NE(line->ItemLabel(item), nullptr) << item;
+  }
+  EXPECT_EQ(line->ItemLabel("URL1")->text(), QStringLiteral("URL1 not checked"));
+
+  QLabel* mail = line->ItemLabel("mail");
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), mail->mapToGlobal(QPoint(3, 3)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), mail->mapToGlobal(QPoint(3, 3)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(mail, &press);
+  QApplication::sendEvent(mail, &release);
+  EXPECT_TRUE(window_.app->MailStatusWindow().isVisible());
+  window_.app->MailStatusWindow().close();
+}
+
+// A mail that cannot be sent shows in the status line, drawn as a failure, with the whole reason
+// in its tooltip.
+TEST_F(MainWindowTest, AFailedMailShowsInTheStatusLine) {
+  QTcpServer probe;
+  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+  const quint16 closedPort = probe.serverPort();
+  probe.close();
+  WriteSettingsFile("[Mail]\r\nOn=0\r\nSmtp=127.0.0.1\r\nPort=" + std::to_string(closedPort) +
+                    "\r\nTo=op@example.jp\r\nFrom=tarnwick@example.jp\r\nAuth=0\r\n");
+  auto window = MakeWindow();
+  window->Timer1()->stop();
+  const StatusLine& line = window->StatusBarLine();
+  EXPECT_EQ(line.ItemLabel("mail")->text(), QStringLiteral("mail none sent yet"));
+  Find<QPushButton>(*window, "btnChkMail")->click();
+  ASSERT_TRUE(test::WaitUntil([&] { return line.ItemLabel("mail")->text().startsWith("mail failed "); },
+                              std::chrono::seconds(20)))
+      << line.ItemLabel("mail")->text().toStdString();
+  const auto mail = std::find_if(line.Items().begin(), line.Items().end(),
+                                 [](const StatusItem& item) { return item.name == "mail"; });
+  ASSERT_NE(mail, line.Items().end());
+  EXPECT_TRUE(mail->failed);
+  EXPECT_TRUE(line.ItemLabel("mail")->toolTip().startsWith("Mail not sent at ")) << mail->fullText;
+  EXPECT_GE(line.ItemLabel("mail")->toolTip().size(), line.ItemLabel("mail")->text().size());
 }
 
 TEST_F(LogViewTest, TypingLimitsDoNotCutLoadedTexts) {

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -118,6 +119,28 @@ TEST_F(MainWindowTelnet, ACheckCycleRepliesWhenItHasEnded) {
   ASSERT_TRUE(WaitUntil([&] { return client.bytesAvailable() > 0; }));
   EXPECT_FALSE(Received().isEmpty());
   EXPECT_FALSE(window.app->Runner().Busy());
+}
+
+// "R" ends with a line per URL and its last check: an error page, a refused connection, and a URL
+// not checked since the start.
+TEST_F(MainWindowTelnet, StatusEndsWithTheLastCheckOfEveryUrl) {
+  LocalHttpServer site;  // answers 404 for a page it does not have
+  window->findChild<QLineEdit*>("edtURL1")->setText(QString::fromStdString(site.Url("/gone")));
+  window->findChild<QLineEdit*>("edtURL2")->setText(QStringLiteral("http://127.0.0.1:%1/").arg(FreePort()));
+  LogIn();
+  for (const char* check : {"T U1", "T U2"}) {
+    Send(check);
+    ASSERT_TRUE(WaitUntil([&] { return client.bytesAvailable() > 0 && !window.app->Runner().Busy(); }));
+    Received();
+  }
+  Send("R");
+  const QString reply = Received();
+  const QRegularExpression urlLines(
+      "    Z CFG (ON|OFF)\r\n"
+      "    URL1 \\d\\d:\\d\\d:\\d\\d HTTP 404\r\n"
+      "    URL2 \\d\\d:\\d\\d:\\d\\d connection refused\r\n"
+      "    URL3 not checked\r\n\r\n$");
+  EXPECT_TRUE(urlLines.match(reply).hasMatch()) << reply.toStdString();
 }
 
 // "D LOG" reads the spot log itself: lines not yet shown in the views are there.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include "acquire/fetch_test_support.h"
 #include "acquire/feed_spot_runner.h"
 #include "app/application_test_support.h"
+#include "app/status_line.h"
 #include "extract/spot_log_model.h"
 #include "logbook/adif_first_qso_check.h"
 #include "notify/smtp_sender.h"
@@ -181,6 +183,40 @@ TEST(AdifFirstQsoCycle, ALogThatIsAFolderIsToldInTheStatusField) {
       << status->text().toStdString();
   EXPECT_EQ(status->text(),
             QStringLiteral("ADIF ログを読めません: %1 (通常のファイルではありません)").arg(folder.path()));
+}
+
+// A list pointed at an ADIF log that is not there says so in the status line, drawn as a
+// failure with the path in its tooltip (it used to be taken without a word).
+TEST(AdifFirstQsoCycle, AMissingLogShowsInTheStatusLine) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  QTemporaryDir folder;
+  const std::string ini = folder.path().toStdString() + "/tarnwick.ini";
+  const std::string log = folder.path().toStdString() + "/missing.adi";
+  test::WriteSettingsFile(ini, std::string(test::ini::kNoAlerts) +
+                                   "[List1]\r\nList=\r\n[First_1]\r\nUse=1\r\nADIF=" + log + "\r\n" +
+                                   "[First_2]\r\nUse=1\r\nADIF=" + TARNWICK_FIXTURES_DIR + "/logbook/worked.adi\r\n");
+  test::StartedApplication window =
+      test::StartApplication(QStringList{"tarnwick"}, ini, folder.path().toStdString() + "/secret.key");
+  window->Timer1()->stop();
+  const StatusLine& line = window->StatusBarLine();
+  const auto item = [&](const std::string& name) {
+    for (const StatusItem& shown : line.Items()) {
+      if (shown.name == name) return shown;
+    }
+    return StatusItem{};
+  };
+  ASSERT_TRUE(WaitUntil([&] { return item("List1").shortText.starts_with("ADIF: "); }, std::chrono::seconds(10)))
+      << item("List1").shortText;
+  EXPECT_EQ(item("List1").shortText, "ADIF: file not found");
+  EXPECT_TRUE(item("List1").failed);
+  ASSERT_NE(line.ItemLabel("List1"), nullptr);
+  EXPECT_EQ(line.ItemLabel("List1")->text(), QStringLiteral("List1 ADIF: file not found"));
+  EXPECT_TRUE(line.ItemLabel("List1")->toolTip().contains(QString::fromStdString(log)));
+  // List 2's log is there and counted; list 3 does not ask, so it has no item.
+  ASSERT_TRUE(WaitUntil([&] { return item("List2").shortText.starts_with("ADIF 3 QSOs, "); }, std::chrono::seconds(10)))
+      << item("List2").shortText;
+  EXPECT_FALSE(item("List2").failed);
+  EXPECT_EQ(line.ItemLabel("List3"), nullptr);
 }
 
 QByteArray Spot(const char* call) {

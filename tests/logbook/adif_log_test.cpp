@@ -244,7 +244,7 @@ TEST_F(AdifLogFile, WhatIsNoReadableLogGivesTheReason) {
       {"a FIFO without a writer", fifo, kAdifMaxFileBytes, AdifUnreadable::NotRegularFile},
       {"a link to an endless device", zero, kAdifMaxFileBytes, AdifUnreadable::NotRegularFile},
       {"a file past the limit", large, 999, AdifUnreadable::TooLarge},
-      {"a missing file", folder / "missing.adi", kAdifMaxFileBytes, AdifUnreadable::CannotOpen},
+      {"a missing file", folder / "missing.adi", kAdifMaxFileBytes, AdifUnreadable::NotFound},
   };
   for (const Case& c : cases) {
     const AdifLogReading reading = ReadAdifLogFile(c.path, "CNTY", c.maxBytes);

@@ -30,6 +30,8 @@ class FakeCommandHost : public TelnetCommandHost {
   bool mailAlert = false;
   int interval = 0;
   bool configShown = false;
+  Lines feedLines;
+  Lines urlLines;
   std::optional<std::string> saveFailure;  // the path SaveSettings cannot write
 
   int saves = 0;
@@ -45,6 +47,8 @@ class FakeCommandHost : public TelnetCommandHost {
   Lines ListLines(int list) const override { return lists.at(static_cast<size_t>(list - 1)); }
   void SetListLines(int list, const Lines& lines) override { lists.at(static_cast<size_t>(list - 1)) = lines; }
   Lines AlignedLogLines() const override { return alignedLog; }
+  Lines FeedStateLines() const override { return feedLines; }
+  Lines UrlStateLines() const override { return urlLines; }
 
   bool UrlPatrolled(int url) const override { return urlPatrolled.at(static_cast<size_t>(url - 1)); }
   void SetUrlPatrolled(int url, bool ticked) override {

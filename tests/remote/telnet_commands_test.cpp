@@ -321,6 +321,13 @@ TEST(RunTelnetCommand, StatusReportsEverySwitch) {
                                  "    L 21 OFF ,  L 22 OFF ,  L 23 OFF\r\n"
                                  "    L 31 OFF ,  L 32 OFF ,  L 33 OFF\r\n"
                                  "    Z CFG OFF\r\n"));
+  // The feeds' lines, then one line per URL with its last check, end the reply.
+  host.feedLines = {"F1 ログイン済 14:02"};
+  host.urlLines = {"URL1 14:02:07 HTTP 404", "URL2 14:02:09 OK, 3 spots", "URL3 not checked"};
+  EXPECT_TRUE(run("R").reply.ends_with(Sjis("    Z CFG OFF\r\n    F1 ログイン済 14:02\r\n"
+                                            "    URL1 14:02:07 HTTP 404\r\n    URL2 14:02:09 OK, 3 spots\r\n"
+                                            "    URL3 not checked\r\n")))
+      << run("R").reply;
   const std::pair<int, const char*> intervals[] = {{2, "X ON2"}, {4, "X ON4"}, {5, "X ON5"}};
   for (const auto& [minutes, word] : intervals) {
     host.interval = minutes;

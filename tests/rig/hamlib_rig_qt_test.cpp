@@ -217,6 +217,9 @@ TEST_F(HamlibRigTest, ARefusedSilentOrComplainingRigctldIsReportedAndTheNextTran
   Transfer(14.025, "CW");
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages.takeFirst(), QStringLiteral("Hamlib rigctld (127.0.0.1:%1) に接続できません").arg(settings.port));
+  // The status line's words for each failure, kept until a transfer goes through.
+  const auto failureWords = [this] { return rig.LastFailure() ? rig.LastFailure()->words : QString(); };
+  EXPECT_EQ(failureWords(), QStringLiteral("cannot connect"));
 
   // rigctld started since: the next transfer reaches it.
   {
@@ -225,6 +228,7 @@ TEST_F(HamlibRigTest, ARefusedSilentOrComplainingRigctldIsReportedAndTheNextTran
     Transfer(7.025, "CW");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_EQ(rigctld.Ask("f", 1), QStringList{"7025000"});
+    EXPECT_FALSE(rig.LastFailure());
   }
 
   FakeRigctld silent{QByteArray()};
@@ -234,6 +238,7 @@ TEST_F(HamlibRigTest, ARefusedSilentOrComplainingRigctldIsReportedAndTheNextTran
   EXPECT_EQ(messages.takeFirst(),
             QStringLiteral("Hamlib rigctld (127.0.0.1:%1) から応答がありません").arg(silent.Port()));
   EXPECT_EQ(silent.Lines(), "M CW 0\n");  // the rest was dropped, not written
+  EXPECT_EQ(failureWords(), QStringLiteral("no answer"));
 
   FakeRigctld complaining{"RPRT -11\n"};
   settings.port = complaining.Port();
@@ -241,6 +246,8 @@ TEST_F(HamlibRigTest, ARefusedSilentOrComplainingRigctldIsReportedAndTheNextTran
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages.takeFirst(), QStringLiteral("Hamlib rigctld がエラーを返しました: RPRT -11 (M PKTUSB 0)"));
   EXPECT_EQ(complaining.Lines(), "M PKTUSB 0\n");
+  EXPECT_EQ(failureWords(), QStringLiteral("RPRT -11"));
+  EXPECT_EQ(rig.LastFailure()->message, QStringLiteral("Hamlib rigctld がエラーを返しました: RPRT -11 (M PKTUSB 0)"));
 }
 
 // rigctld now and then closes a new connection before it reads: the transfer connects again, once.

@@ -115,6 +115,14 @@ TEST_F(RigControlTest, APortThatCannotBeOpenedIsReportedByItsName) {
   EXPECT_EQ(failures, QStringList{"/nonexistent/ttyUSB9 open error        "});
   rig.SetRig(7.025, "CW");  // silently nothing
   EXPECT_FALSE(rig.Busy());
+  // The status line keeps the failure until the port opens.
+  ASSERT_TRUE(rig.LastFailure());
+  EXPECT_EQ(rig.LastFailure()->words, QStringLiteral("cannot open"));
+  EXPECT_EQ(rig.LastFailure()->message, QStringLiteral("/nonexistent/ttyUSB9 open error"));
+  settings.device = terminals.ProgramEnd();
+  rig.Configure(settings);
+  ASSERT_TRUE(rig.PortOpen());
+  EXPECT_FALSE(rig.LastFailure());
 }
 
 // A stored Maker number no dialect has (a file edited by hand, or from a later version) names no
