@@ -7,7 +7,6 @@
 #include <unordered_set>
 
 #include "extract/notification_text.h"
-#include "logbook/first_qso.h"
 #include "extract/unworked_lists.h"
 #include "text/text_utils.h"
 
@@ -45,7 +44,7 @@ std::string FirstQsoLogOf(const ListLogbookSettings& book) {
 // marks of the lists that took part: the operator may still choose to work it.
 SpotVerdict JudgedVerdict(const SpotPassInput& input, const SpotFields& fields, const NotificationText& text,
                           const CurrentSpotFields& spot, const std::array<bool, 3>& takesPart,
-                          const std::array<bool, 3>& claimed, bool repeated,
+                          const std::array<bool, 3>& claimed, const std::array<FirstQsoReply, 3>& replies, bool repeated,
                           const std::optional<std::string>& seenBefore, const UnworkedListMatcher* matcher,
                           const std::array<size_t, 3>& answerOf, const std::optional<std::vector<bool>>& wordMatches) {
   SpotVerdict v;
@@ -59,15 +58,12 @@ SpotVerdict JudgedVerdict(const SpotPassInput& input, const SpotFields& fields, 
     if (words && matcher != nullptr) {
       if (const std::string* entry = matcher->MatchedEntry(answerOf[k])) list.entry = *entry;
     }
-    const ListLogbookSettings& book = input.logbooks[k];
-    const bool asked = takesPart[k] && book.use &&
-                       book.modeFilters[static_cast<size_t>(ModeClassOf(spot.mode))];
     if (claimed[k]) {
-      list.claim = words ? ListClaim::Words : ListClaim::FirstQso;
-    } else if (asked) {
-      list.workedBefore = true;
+      list.claim = replies[k] == FirstQsoReply::FirstQso ? ListClaim::FirstQso : ListClaim::Words;
+    } else {
+      list.workedBefore = replies[k] == FirstQsoReply::Worked;
     }
-    if (asked) list.firstQsoLog = FirstQsoLogOf(book);
+    if (list.claim == ListClaim::FirstQso || list.workedBefore) list.firstQsoLog = FirstQsoLogOf(input.logbooks[k]);
   }
   if (repeated) {
     v.outcome = seenBefore ? SpotOutcome::Repeat : SpotOutcome::InLog;
@@ -165,9 +161,13 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
       }
       std::optional<std::vector<bool>> wordMatches;
       std::array<bool, 3> claimed = {};
+      // What each list's first-QSO check answered, for the verdict.
+      std::array<FirstQsoReply, 3> replies = {FirstQsoReply::NoAnswer, FirstQsoReply::NoAnswer,
+                                              FirstQsoReply::NoAnswer};
       for (size_t k = 0; k < 3; ++k) {
         if (!takesPart[k]) continue;
-        if (firstQso.IsFirstQso({static_cast<int>(k + 1), spot, input.logbooks[k], input.remarksSelection})) {
+        replies[k] = firstQso.Reply({static_cast<int>(k + 1), spot, input.logbooks[k], input.remarksSelection});
+        if (replies[k] == FirstQsoReply::FirstQso) {
           claimed[k] = true;
           result.firstQsoHits[k] = true;
           continue;
@@ -187,8 +187,8 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
             std::any_of(takesPart.begin(), takesPart.end(), [](bool t) { return !t; })) {
           wordMatches = matcher.Matches(text.SearchText);
         }
-        result.verdicts.push_back(JudgedVerdict(input, fields, text, spot, takesPart, claimed, repeated, seenBefore,
-                                                wordMatches ? &matcher : nullptr, answerOf, wordMatches));
+        result.verdicts.push_back(JudgedVerdict(input, fields, text, spot, takesPart, claimed, replies, repeated,
+                                                seenBefore, wordMatches ? &matcher : nullptr, answerOf, wordMatches));
       }
       const auto sighted = [&] {
         if (input.flood == nullptr || input.flood->Minutes() <= 0) return;

@@ -48,12 +48,14 @@ AdifFirstQsoCheck::~AdifFirstQsoCheck() {
   }
 }
 
-bool AdifFirstQsoCheck::IsFirstQso(const FirstQsoQuery& query) {
-  if (Trim(query.settings.adifFile).empty()) return library_.IsFirstQso(query);
-  if (!query.settings.use) return false;
+bool AdifFirstQsoCheck::IsFirstQso(const FirstQsoQuery& query) { return Reply(query) == FirstQsoReply::FirstQso; }
+
+FirstQsoReply AdifFirstQsoCheck::Reply(const FirstQsoQuery& query) {
+  if (Trim(query.settings.adifFile).empty()) return library_.Reply(query);
+  if (!query.settings.use) return FirstQsoReply::NoAnswer;
   Log& log = LogOf(query.settings);
   Look(log);
-  return log.index != nullptr && log.index->IsFirstQso(query);
+  return log.index != nullptr ? log.index->Reply(query) : FirstQsoReply::NoAnswer;
 }
 
 void AdifFirstQsoCheck::Prepare(const std::array<ListLogbookSettings, 3>& lists) {

@@ -47,6 +47,7 @@ class AdifFirstQsoCheck : public QObject, public FirstQsoCheck {
   ~AdifFirstQsoCheck() override;
 
   bool IsFirstQso(const FirstQsoQuery& query) override;
+  FirstQsoReply Reply(const FirstQsoQuery& query) override;
 
   // The logs the lists name (those with the check on) are looked at now, within the minute's rule.
   void Prepare(const std::array<ListLogbookSettings, 3>& lists);

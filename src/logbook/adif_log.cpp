@@ -246,15 +246,17 @@ bool AdifLogIndex::ContactHolds(const Contact& contact, const Contact& spot, con
   return true;
 }
 
-bool AdifLogIndex::IsFirstQso(const FirstQsoQuery& query) const {
+bool AdifLogIndex::IsFirstQso(const FirstQsoQuery& query) const { return Reply(query) == FirstQsoReply::FirstQso; }
+
+FirstQsoReply AdifLogIndex::Reply(const FirstQsoQuery& query) const {
   const ListLogbookSettings& s = query.settings;
-  if (query.list < 1 || query.list > 3 || !s.use) return false;
-  if (!s.modeFilters[static_cast<size_t>(ModeClassOf(query.spot.mode))]) return false;
+  if (query.list < 1 || query.list > 3 || !s.use) return FirstQsoReply::NoAnswer;
+  if (!s.modeFilters[static_cast<size_t>(ModeClassOf(query.spot.mode))]) return FirstQsoReply::NoAnswer;
 
   const bool codeSearch = s.code && s.any;
   const std::string spotCodeText = Folded(query.spot.code);
   // Roadside-station codes are never searched by code, as in the library's walk.
-  if (codeSearch && (spotCodeText.empty() || spotCodeText.front() < '0' || spotCodeText.front() > '9')) return false;
+  if (codeSearch && (spotCodeText.empty() || spotCodeText.front() < '0' || spotCodeText.front() > '9')) return FirstQsoReply::NoAnswer;
   // Id 0 is "no code"; a code no contact has gets an id no contact holds.
   const uint32_t spotCode = spotCodeText.empty() ? 0 : codes_.Find(spotCodeText);
 
@@ -264,11 +266,11 @@ bool AdifLogIndex::IsFirstQso(const FirstQsoQuery& query) const {
     if (at != byCode_.end()) contacts = &at->second;
   } else {
     const std::string key = CallIndexKey(query.spot.call);
-    if (key.empty()) return false;
+    if (key.empty()) return FirstQsoReply::NoAnswer;
     const auto at = byCall_.find(key);
     if (at != byCall_.end()) contacts = &at->second;
   }
-  if (contacts == nullptr) return true;
+  if (contacts == nullptr) return FirstQsoReply::FirstQso;
   // The spot's facts as a contact's, so each contact is tested by comparing small numbers.
   Contact spot;
   spot.band = AdifBandOfMegahertz(LeadingMegahertz(SpotMegahertz(query.spot.frequency)));
@@ -279,7 +281,9 @@ bool AdifLogIndex::IsFirstQso(const FirstQsoQuery& query) const {
   }
   spot.code = spotCode;
   return std::none_of(contacts->begin(), contacts->end(),
-                      [&](const Contact& contact) { return ContactHolds(contact, spot, s, codeSearch); });
+                      [&](const Contact& contact) { return ContactHolds(contact, spot, s, codeSearch); })
+             ? FirstQsoReply::FirstQso
+             : FirstQsoReply::Worked;
 }
 
 }  // namespace tarnwick

@@ -86,6 +86,7 @@ class AdifLogIndex {
   // the mode's name, so FT8 is not FT4), CODE by the code field's value. The number range does not
   // apply (ADIF numbers no contacts). With Any and CODE the code is looked up instead of the call.
   bool IsFirstQso(const FirstQsoQuery& query) const;
+  FirstQsoReply Reply(const FirstQsoQuery& query) const;
 
  private:
   // What one contact says for the conditions: eight bytes, so 100,000 contacts keep under 1 MB

@@ -165,31 +165,31 @@ bool EqualsCp932IgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 FirstQsoAnswer CheckFirstQso(const FirstQsoQuery& query, LogbookLibraryLoader& loader) {
   const ListLogbookSettings& s = query.settings;
-  if (query.list < 1 || query.list > 3 || !s.use) return FirstQsoAnswer::No;
-  if (!s.modeFilters[static_cast<size_t>(ModeClassOf(query.spot.mode))]) return FirstQsoAnswer::No;
+  if (query.list < 1 || query.list > 3 || !s.use) return FirstQsoAnswer::Unanswered;
+  if (!s.modeFilters[static_cast<size_t>(ModeClassOf(query.spot.mode))]) return FirstQsoAnswer::Unanswered;
 
   const bool codeSearch = s.code && s.any;
   const std::string spotCode = Utf8ToCp932(query.spot.code);
   // Roadside-station codes are never searched by code.
-  if (codeSearch && (spotCode.empty() || !IsAsciiDigit(spotCode.front()))) return FirstQsoAnswer::No;
+  if (codeSearch && (spotCode.empty() || !IsAsciiDigit(spotCode.front()))) return FirstQsoAnswer::Unanswered;
   const std::string spotCall = Utf8ToCp932(query.spot.call);
   if (codeSearch ? spotCode.size() > kSpotKeyLimit
                  : spotCall.size() > kSpotKeyLimit || (s.code && spotCode.size() > kSpotKeyLimit)) {
-    return FirstQsoAnswer::No;
+    return FirstQsoAnswer::Unanswered;
   }
   const std::string key(codeSearch ? std::string_view(spotCode) : CallKey(spotCall));
   // An empty key would seek the first record of the index and walk every record of the database.
-  if (key.empty()) return FirstQsoAnswer::No;
+  if (key.empty()) return FirstQsoAnswer::Unanswered;
   const std::string name = s.hamlogFolder + "HAMLOG";
-  if (s.hamlogFolder.empty() || name.size() > kDatabaseNameLimit) return FirstQsoAnswer::No;
+  if (s.hamlogFolder.empty() || name.size() > kDatabaseNameLimit) return FirstQsoAnswer::Unanswered;
 
   const std::unique_ptr<LogbookDatabase> database = loader.Load(s.hamlogFolder);
-  if (!database) return FirstQsoAnswer::No;
+  if (!database) return FirstQsoAnswer::Unanswered;
   QsoRecordArea area;
   area.Clear();
   if (database->Version() < kLowestLogbookLibraryVersion) return FirstQsoAnswer::LibraryTooOld;
   database->SetShare(1);
-  if (database->Open(area, name) != 0) return FirstQsoAnswer::No;
+  if (database->Open(area, name) != 0) return FirstQsoAnswer::Unanswered;
 
   // Closed on every path out of the walk; the library goes with `database` after it.
   struct Closer {

@@ -52,8 +52,11 @@ bool ContainsCp932(std::string_view text, std::string_view part);
 // CP932 texts equal when ASCII letters are folded to one case.
 bool EqualsCp932IgnoringAsciiCase(std::string_view a, std::string_view b);
 
-// The answer; LibraryTooOld is a "no" for which the user is told to use a newer library.
-enum class FirstQsoAnswer { No, Yes, LibraryTooOld };
+// The answer. No: the log holds a contact under the list's conditions (worked before). Unanswered:
+// the log was not asked or could not be (the list does not ask it, the mode is filtered out, no
+// key, no library, no database). LibraryTooOld is a "no" for which the user is told to use a newer
+// library. Only Yes claims a spot; the others tell the spot window why not.
+enum class FirstQsoAnswer { No, Yes, LibraryTooOld, Unanswered };
 
 FirstQsoAnswer CheckFirstQso(const FirstQsoQuery& query, LogbookLibraryLoader& loader);
 

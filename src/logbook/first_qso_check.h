@@ -19,10 +19,18 @@ struct FirstQsoQuery {
   int remarksSelection = 2;              // RS_SEL: 0 Remarks1, 1 Remarks2, 2 both, 3 nowhere
 };
 
+// The answer with its reason, for the spot window: a first QSO, worked before, or no answer (the
+// list does not ask its log, or the log could not be asked).
+enum class FirstQsoReply { FirstQso, Worked, NoAnswer };
+
 class FirstQsoCheck {
  public:
   virtual ~FirstQsoCheck() = default;
   virtual bool IsFirstQso(const FirstQsoQuery& query) = 0;
+  // The same question; a check that can tell "worked" from "no answer" says which.
+  virtual FirstQsoReply Reply(const FirstQsoQuery& query) {
+    return IsFirstQso(query) ? FirstQsoReply::FirstQso : FirstQsoReply::NoAnswer;
+  }
 };
 
 // The answer while no logbook is attached: never a first QSO, so the word search decides.

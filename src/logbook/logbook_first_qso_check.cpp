@@ -14,11 +14,13 @@ LogbookFirstQsoCheck::LogbookFirstQsoCheck(Asker ask, QObject* parent) : QObject
 
 LogbookFirstQsoCheck::~LogbookFirstQsoCheck() = default;
 
-bool LogbookFirstQsoCheck::IsFirstQso(const FirstQsoQuery& query) {
+bool LogbookFirstQsoCheck::IsFirstQso(const FirstQsoQuery& query) { return Reply(query) == FirstQsoReply::FirstQso; }
+
+FirstQsoReply LogbookFirstQsoCheck::Reply(const FirstQsoQuery& query) {
   // A list that does not ask its logbook is answered here: every spot would otherwise be a trip to
   // the helper process for a "no".
   if (query.list < 1 || query.list > 3 || !query.settings.use || Trim(query.settings.hamlogFolder).empty()) {
-    return false;
+    return FirstQsoReply::NoAnswer;
   }
   const FirstQsoAnswer answer = ask_(query);
   if (answer == FirstQsoAnswer::LibraryTooOld) {
@@ -28,7 +30,13 @@ bool LogbookFirstQsoCheck::IsFirstQso(const FirstQsoQuery& query) {
       emit libraryTooOld(query.list, QString::fromStdString(query.settings.hamlogFolder));
     }
   }
-  return answer == FirstQsoAnswer::Yes;
+  switch (answer) {
+    case FirstQsoAnswer::Yes: return FirstQsoReply::FirstQso;
+    case FirstQsoAnswer::No: return FirstQsoReply::Worked;
+    case FirstQsoAnswer::LibraryTooOld:
+    case FirstQsoAnswer::Unanswered: break;
+  }
+  return FirstQsoReply::NoAnswer;
 }
 
 }  // namespace tarnwick

@@ -28,6 +28,7 @@ class LogbookFirstQsoCheck : public QObject, public FirstQsoCheck {
   ~LogbookFirstQsoCheck() override;
 
   bool IsFirstQso(const FirstQsoQuery& query) override;
+  FirstQsoReply Reply(const FirstQsoQuery& query) override;
 
  signals:
   // The library in `folder` (list `list`) is older than the check needs.

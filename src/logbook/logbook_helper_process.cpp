@@ -87,10 +87,10 @@ bool LogbookHelperProcess::EnsureRunning() {
 }
 
 FirstQsoAnswer LogbookHelperProcess::Ask(const FirstQsoQuery& query) {
-  if (!EnsureRunning()) return FirstQsoAnswer::No;
+  if (!EnsureRunning()) return FirstQsoAnswer::Unanswered;
   process_.write(QByteArray::fromStdString(EncodeCheckRequest(query)));
   const std::optional<QByteArray> line = ReadLine();
-  if (!line) return FirstQsoAnswer::No;
+  if (!line) return FirstQsoAnswer::Unanswered;
   const std::optional<FirstQsoAnswer> answer = DecodeAnswer(line->toStdString());
   if (!answer) {
     // "ERROR why": the helper is well and goes on; this question is answered no.
@@ -101,7 +101,7 @@ FirstQsoAnswer LogbookHelperProcess::Ask(const FirstQsoQuery& query) {
       lastSaid_ = text;
       emit statusText(text);
     }
-    return FirstQsoAnswer::No;
+    return FirstQsoAnswer::Unanswered;
   }
   lastSaid_.clear();
   return *answer;

@@ -145,6 +145,8 @@ std::string EncodeAnswer(FirstQsoAnswer answer) {
       return "YES\n";
     case FirstQsoAnswer::LibraryTooOld:
       return "TOO_OLD\n";
+    case FirstQsoAnswer::Unanswered:
+      return "NONE\n";
     case FirstQsoAnswer::No:
       break;
   }
@@ -155,6 +157,7 @@ std::optional<FirstQsoAnswer> DecodeAnswer(std::string_view line) {
   if (line == "YES") return FirstQsoAnswer::Yes;
   if (line == "NO") return FirstQsoAnswer::No;
   if (line == "TOO_OLD") return FirstQsoAnswer::LibraryTooOld;
+  if (line == "NONE") return FirstQsoAnswer::Unanswered;
   return std::nullopt;
 }
 

@@ -10,7 +10,8 @@
 //   CHECK list remarksSelection folder flags numLow numHigh modeFilters call frequency mode code
 //       flags: six 0/1 for use, any, num, band, mode, code; modeFilters: seven 0/1 (SSB, CW, FM,
 //       AM, PSK, RTTY, others)
-//                               -> "YES", "NO" or "TOO_OLD" (the library is older than the check)
+//                               -> "YES", "NO" (worked before), "NONE" (the log could not be
+//                                  asked) or "TOO_OLD" (the library is older than the check)
 // A request the helper cannot read is answered "ERROR <why>".
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 // The spot window in the running program: a page, a live feed and an ADIF log named in the settings
 // file, every spot they deliver in the window's table with the verdict that explains it, and a
-// transfer from the window reaching the companion program.
+// transfer from the window reaching the companion program; beside it, the status line telling a
+// page that is gone, a mail that could not go and a log that is not there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
@@ -24,6 +26,9 @@
 #include "intake/spot_list_model.h"
 #include "intake/spot_list_window.h"
 #include "logbook/adif_first_qso_check.h"
+#include "app/main_window.h"
+#include "app/status_items.h"
+#include "app/status_line.h"
 #include "settings/settings_store.h"
 
 namespace tarnwick {
@@ -63,6 +68,12 @@ TEST(SpotWindow, EverySpotOfAPageAndAFeedWithItsVerdictAndATransferFromTheWindow
                                                     PageSpot(2, "W1AW", "14225.0", "JA1ABC", "SSB") +
                                                     PageSpot(1, "JA7WKD", "7010.0", "JH1XYZ") + "</table></body></html>")));
   test::FeedServer feed("login: ");
+  // The mail server's port: free, so a connection there is refused.
+  const quint16 refusingMail = [] {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+  }();
   QUdpSocket companion;
   ASSERT_TRUE(companion.bind(QHostAddress::LocalHost, 0));
   const std::string adif = folder.path().toStdString() + "/worked.adi";
@@ -70,7 +81,9 @@ TEST(SpotWindow, EverySpotOfAPageAndAFeedWithItsVerdictAndATransferFromTheWindow
                                            "<CALL:6>JA7WKD<BAND:3>40m<MODE:2>CW<QSO_DATE:8>20261101<EOR>\n";
   test::WriteSettingsFile(
       folder.path().toStdString() + "/tarnwick.ini",
-      std::string(test::ini::kNoAlerts) + test::ini::FirstUrl(site.Url("/spots")) +
+      "[Alert]\r\nAlert=0\r\n" + test::ini::MailThrough(refusingMail) + "[Inet]\r\nUrl1=" +
+          site.Url("/spots") + "\r\nUrl2=" + site.Url("/gone") + "\r\n" +
+          "[First_3]\r\nUse=1\r\nADIF=" + folder.path().toStdString() + "/missing.adi\r\n" +
           "[List1]\r\nList=\"ja6\"\r\n[First_2]\r\nUse=1\r\nM_SSB=0\r\nADIF=" + adif +
           "\r\n[Cluster1]\r\nOn=1\r\nHost=\"127.0.0.1\"\r\nPort=" + std::to_string(feed.Port()) +
           "\r\nCall=\"JA1ZZZ\"\r\n[Kelvane]\r\nIP=127.0.0.1\r\nPORT=" + std::to_string(companion.localPort()) +
@@ -86,6 +99,23 @@ TEST(SpotWindow, EverySpotOfAPageAndAFeedWithItsVerdictAndATransferFromTheWindow
   ASSERT_TRUE(WaitUntil([&] { return feed.received.contains("JA1ZZZ\r\n"); }));
   feed.Send("Hello JA1ZZZ\r\nDX de K1TTT:     7025.1  JA6AAA   again     0941Z\r\n");
   ASSERT_TRUE(WaitUntil([&] { return window.app->Intake().Journal().Of(SpotSource::Feed1).size() == 1; }));
+
+  // URL2's page is gone; the status line says so, with the mail that could not go and list 3's
+  // missing log, each drawn as a failure.
+  window.app->Runner().RequestCycle(2);
+  const StatusLine& line = window->StatusBarLine();
+  const auto item = [&](const std::string& name) -> const StatusItem* {
+    for (const StatusItem& i : line.Items()) {
+      if (i.name == name) return &i;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return item("URL2") != nullptr && item("URL2")->failed; }));
+  EXPECT_NE(item("URL2")->shortText.find("HTTP 404"), std::string::npos) << item("URL2")->shortText;
+  ASSERT_TRUE(WaitUntil([&] { return item("mail") != nullptr && item("mail")->failed; }));
+  ASSERT_TRUE(WaitUntil([&] { return item("List3") != nullptr && item("List3")->failed; }));
+  EXPECT_EQ(item("List3")->shortText, "ADIF: file not found");
+  EXPECT_FALSE(item("URL1")->failed);
 
   // The window, opened from its button beside "CLR".
   window->findChild<QPushButton*>("ButtonSpotList")->click();

@@ -23,12 +23,17 @@ std::string Spot(const std::string& call, const std::string& mode = "CW", const 
          "<CallSignFrom>JH1XYZ</CallSignFrom><font title='東京都'><QthFrom>1001</QthFrom></font></LineEnd>";
 }
 
-// Answers yes for these (list, call) pairs.
+// Answers yes for these (list, call) pairs; any other station of a list that asks its log was
+// worked, and a list that does not ask gets no answer.
 class ScriptedFirstQso final : public FirstQsoCheck {
  public:
   explicit ScriptedFirstQso(std::vector<std::pair<int, std::string>> yes) : yes_(std::move(yes)) {}
-  bool IsFirstQso(const FirstQsoQuery& query) override {
-    return std::find(yes_.begin(), yes_.end(), std::make_pair(query.list, query.spot.call)) != yes_.end();
+  bool IsFirstQso(const FirstQsoQuery& query) override { return Reply(query) == FirstQsoReply::FirstQso; }
+  FirstQsoReply Reply(const FirstQsoQuery& query) override {
+    if (std::find(yes_.begin(), yes_.end(), std::make_pair(query.list, query.spot.call)) != yes_.end()) {
+      return FirstQsoReply::FirstQso;
+    }
+    return query.settings.use ? FirstQsoReply::Worked : FirstQsoReply::NoAnswer;
   }
 
  private:

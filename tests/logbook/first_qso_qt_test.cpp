@@ -166,7 +166,7 @@ TEST(FirstQsoWalk, TheSeekKeyIsTheFirstSixCharactersOfTheCallBeforeItsSuffix) {
 }
 
 // Every failure is a "no" that leaves nothing loaded; the checks that need no database never open it.
-TEST(FirstQsoWalk, FailuresAnswerNoAndLeaveNothingLoaded) {
+TEST(FirstQsoWalk, FailuresGiveNoAnswerAndLeaveNothingLoaded) {
   LogbookFolder folder;
   folder.SetRecords(kRecords);
   const CurrentSpotFields spot = {"JA3NEW", "7,025.0", "CW", "100104"};
@@ -201,14 +201,14 @@ TEST(FirstQsoWalk, FailuresAnswerNoAndLeaveNothingLoaded) {
       {"a file that is no library", Enabled(notALibrary.path().toStdString() + "/"), spot, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Ask(c.settings, c.spot), FirstQsoAnswer::No) << c.name;
+    EXPECT_EQ(Ask(c.settings, c.spot), FirstQsoAnswer::Unanswered) << c.name;
     EXPECT_EQ(trace.Take(), c.calls) << c.name;
     EXPECT_FALSE(StillLoaded(folder.Library())) << c.name;
   }
 
   // A database that does not open is not closed.
   std::ofstream(folder.Path() / "hamlog.hdb", std::ios::trunc) << "#fail-open\n";
-  EXPECT_EQ(Ask(Enabled(folder.Text()), spot), FirstQsoAnswer::No);
+  EXPECT_EQ(Ask(Enabled(folder.Text()), spot), FirstQsoAnswer::Unanswered);
   EXPECT_EQ(trace.Take(), "version\nshare 1\nopen " + folder.Text() + "HAMLOG -> 1\n");
   EXPECT_FALSE(StillLoaded(folder.Library()));
 }
@@ -228,7 +228,7 @@ TEST(FirstQsoWalk, OnlyACompleteLibraryOfVersion50300OrLaterIsUsed) {
   EXPECT_EQ(Ask(Enabled(current.Text()), spot), FirstQsoAnswer::Yes);
   trace.Take();
   LogbookFolder incomplete("incomplete");
-  EXPECT_EQ(Ask(Enabled(incomplete.Text()), spot), FirstQsoAnswer::No);
+  EXPECT_EQ(Ask(Enabled(incomplete.Text()), spot), FirstQsoAnswer::Unanswered);
   EXPECT_EQ(trace.Take(), "");
   EXPECT_FALSE(StillLoaded(incomplete.Library()));
 }

@@ -37,7 +37,7 @@ TEST(LogbookHelperProtocol, AQuestionComesBackAsItWasAsked) {
   EXPECT_TRUE(read->settings.use && read->settings.num && read->settings.code);
   EXPECT_FALSE(read->settings.any || read->settings.band || read->settings.mode);
 
-  for (FirstQsoAnswer answer : {FirstQsoAnswer::Yes, FirstQsoAnswer::No, FirstQsoAnswer::LibraryTooOld}) {
+  for (FirstQsoAnswer answer : {FirstQsoAnswer::Yes, FirstQsoAnswer::No, FirstQsoAnswer::LibraryTooOld, FirstQsoAnswer::Unanswered}) {
     const std::string text = EncodeAnswer(answer);
     EXPECT_EQ(DecodeAnswer(std::string_view(text).substr(0, text.size() - 1)), answer);
   }

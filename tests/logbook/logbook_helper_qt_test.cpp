@@ -58,7 +58,7 @@ TEST(LogbookHelper, AnswersFromTheListsLibraryAndStaysRunningBetweenQuestions) {
   }
   const CurrentSpotFields spot{"JA3NEW", "7,025.0", "CW", ""};
   EXPECT_EQ(helper.Ask({2, spot, Enabled(old.Text()), 2}), FirstQsoAnswer::LibraryTooOld);
-  EXPECT_EQ(helper.Ask({2, spot, Enabled("/nowhere/"), 2}), FirstQsoAnswer::No);
+  EXPECT_EQ(helper.Ask({2, spot, Enabled("/nowhere/"), 2}), FirstQsoAnswer::Unanswered);
   EXPECT_EQ(said.count(), 0);
 }
 
@@ -90,7 +90,7 @@ TEST(LogbookHelper, AHelperThatDiedIsStartedAgainAndOneThatIsSilentIsStopped) {
     ASSERT_EQ(helper.Ask({1, spot, settings, 2}), FirstQsoAnswer::Yes);
     const qint64 first = helper.ProcessId();
     ASSERT_EQ(kill(static_cast<pid_t>(first), SIGKILL), 0);  // as a crashing library takes it down
-    EXPECT_EQ(helper.Ask({1, spot, settings, 2}), FirstQsoAnswer::No);
+    EXPECT_EQ(helper.Ask({1, spot, settings, 2}), FirstQsoAnswer::Unanswered);
     EXPECT_EQ(said.count(), 1);
     EXPECT_EQ(helper.Ask({1, spot, settings, 2}), FirstQsoAnswer::Yes);
     EXPECT_NE(helper.ProcessId(), first);
@@ -105,8 +105,8 @@ TEST(LogbookHelper, AHelperThatDiedIsStartedAgainAndOneThatIsSilentIsStopped) {
     LogbookHelperProcess helper(program, std::chrono::milliseconds(300));
     QStringList said;
     QObject::connect(&helper, &LogbookHelperProcess::statusText, [&said](const QString& text) { said << text; });
-    EXPECT_EQ(helper.Ask({1, spot, settings, 2}), FirstQsoAnswer::No);
-    EXPECT_EQ(helper.Ask({1, spot, settings, 2}), FirstQsoAnswer::No);
+    EXPECT_EQ(helper.Ask({1, spot, settings, 2}), FirstQsoAnswer::Unanswered);
+    EXPECT_EQ(helper.Ask({1, spot, settings, 2}), FirstQsoAnswer::Unanswered);
     ASSERT_EQ(said.count(), 1) << "said once, not at every question";
     EXPECT_FALSE(said.at(0).isEmpty());
     EXPECT_EQ(helper.ProcessId(), 0) << "a silent helper is stopped";
