@@ -89,8 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SpotFields fields = ExtractSlots(line, rules);
     for (const std::string& slot : fields.slotTexts) FUZZ_CHECK(slot.size() <= 4 * kSlotCharacterLimit);
   }
+  input.recordVerdicts = (control & 32) != 0;
   AnswerCheck check((control & 16) != 0);
   const SpotPassResult result = ProcessSpotLines(input, check);
   for (const std::string& logLine : result.newLogLines) FUZZ_CHECK(NoControlButTab(logLine));
+  // Every spot offered gets its verdict, and a long line's start kept to show stays short.
+  if (input.recordVerdicts) FUZZ_CHECK(result.verdicts.size() == split.SpotLines.size());
+  for (const std::string& start : split.skippedLineStarts) FUZZ_CHECK(start.size() <= kSkippedLineStartBytes);
   return 0;
 }
