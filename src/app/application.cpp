@@ -233,11 +233,6 @@ TSpotListForm& Application::SpotList() {
   return *spotList_;
 }
 
-SpotListModel& Application::SpotListTable() {
-  SpotList();
-  return *spotListModel_;
-}
-
 void Application::ShowSpotList() {
   TSpotListForm& window = SpotList();
   spotListModel_->Sync();

@@ -123,7 +123,6 @@ class Application : public QObject {
   // The spot window, made when first asked for; ShowSpotList brings it up to date and to the front.
   TSpotListForm& SpotList();
   void ShowSpotList();
-  SpotListModel& SpotListTable();
 
  private:
   // Hands each service its own view of the running settings; each compares it with the last.
