@@ -77,6 +77,23 @@ TEST(LogbookHelper, OnlyAListThatAsksItsLogbookGoesToTheHelper) {
   EXPECT_EQ(asked, 0);
   EXPECT_TRUE(check.IsFirstQso({1, spot, Enabled("/logbook/"), 2}));
   EXPECT_EQ(asked, 1);
+  EXPECT_EQ(check.Reply({1, spot, off, 2}), FirstQsoReply::NoAnswer);
+}
+
+// The spot window says "worked before" only when the log said so, not when it could not be asked.
+TEST(LogbookHelper, TheReplyTellsWorkedFromNoAnswer) {
+  const std::pair<FirstQsoAnswer, FirstQsoReply> cases[] = {
+      {FirstQsoAnswer::Yes, FirstQsoReply::FirstQso},
+      {FirstQsoAnswer::No, FirstQsoReply::Worked},
+      {FirstQsoAnswer::Unanswered, FirstQsoReply::NoAnswer},
+      {FirstQsoAnswer::LibraryTooOld, FirstQsoReply::NoAnswer},
+  };
+  const CurrentSpotFields spot{"JA3NEW", "7,025.0", "CW", ""};
+  for (const auto& [answer, reply] : cases) {
+    LogbookFirstQsoCheck check([answer = answer](const FirstQsoQuery&) { return answer; });
+    EXPECT_EQ(check.Reply({1, spot, Enabled("/logbook/"), 2}), reply) << static_cast<int>(answer);
+    EXPECT_EQ(check.IsFirstQso({1, spot, Enabled("/logbook/"), 2}), reply == FirstQsoReply::FirstQso);
+  }
 }
 
 TEST(LogbookHelper, AHelperThatDiedIsStartedAgainAndOneThatIsSilentIsStopped) {
