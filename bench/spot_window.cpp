@@ -43,34 +43,38 @@ void Fill(SpotJournal& journal, uint64_t& serial) {
   }
 }
 
-void BM_SpotWindowFollowsAFlood(benchmark::State& state) {
+// The window shown over a full journal.
+struct ShownWindow {
+  ShownWindow() {
+    Fill(journal, serial);
+    model.Sync();
+    window.show();
+    QApplication::processEvents();
+  }
+  void Paint() { window.Table()->viewport()->repaint(); }
+
   SpotJournal journal;
   uint64_t serial = 0;
-  Fill(journal, serial);
-  SpotListModel model(journal);
-  TSpotListForm window(model);
-  window.show();
-  QApplication::processEvents();
+  SpotListModel model{journal};
+  TSpotListForm window{model};
+};
+
+void BM_SpotWindowFollowsAFlood(benchmark::State& state) {
+  ShownWindow shown;
   for (auto _ : state) {
     state.PauseTiming();
-    journal.Add(SpotSource::Feed1, 0, Spots(100, serial));
+    shown.journal.Add(SpotSource::Feed1, 0, Spots(100, shown.serial));
     state.ResumeTiming();
-    model.Sync();
-    window.Table()->viewport()->repaint();
+    shown.model.Sync();
+    shown.Paint();
   }
-  state.counters["rows"] = static_cast<double>(window.Table()->model()->rowCount());
+  state.counters["rows"] = static_cast<double>(shown.window.Table()->model()->rowCount());
 }
 BENCHMARK(BM_SpotWindowFollowsAFlood)->Unit(benchmark::kMillisecond);
 
 void BM_SpotWindowFloor(benchmark::State& state) {
-  SpotJournal journal;
-  uint64_t serial = 0;
-  Fill(journal, serial);
-  SpotListModel model(journal);
-  TSpotListForm window(model);
-  window.show();
-  QApplication::processEvents();
-  for (auto _ : state) window.Table()->viewport()->repaint();
+  ShownWindow shown;
+  for (auto _ : state) shown.Paint();
 }
 BENCHMARK(BM_SpotWindowFloor)->Unit(benchmark::kMillisecond);
 

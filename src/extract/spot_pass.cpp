@@ -153,11 +153,14 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
       }
       // A spot the log holds, or one seen moments ago (also earlier on this page, whose sighting
       // is the later one) at about the same frequency, cannot be new: no word search for it.
-      bool repeated = logged.contains(std::string_view(text.DisplayLine));
+      const bool inLog = logged.contains(std::string_view(text.DisplayLine));
+      bool seenInPass = false;
+      bool repeated = inLog;
       if (!repeated && input.flood != nullptr) {
         const auto inPass = seen.find(floodKey);
-        repeated = inPass != seen.end() ? SameFloodFrequency(kilohertz, result.floodSightings[inPass->second].kilohertz)
-                                        : input.flood->SeenRecently(floodKey, kilohertz, input.nowSeconds);
+        seenInPass = inPass != seen.end();
+        repeated = seenInPass ? SameFloodFrequency(kilohertz, result.floodSightings[inPass->second].kilohertz)
+                              : input.flood->SeenRecently(floodKey, kilohertz, input.nowSeconds);
       }
       std::optional<std::vector<bool>> wordMatches;
       std::array<bool, 3> claimed = {};
@@ -178,10 +181,7 @@ SpotPassResult ProcessSpotLines(const SpotPassInput& input, FirstQsoCheck& first
       }
       if (input.recordVerdicts) {
         std::optional<std::string> seenBefore;
-        if (repeated && !logged.contains(std::string_view(text.DisplayLine))) {
-          const auto inPass = seen.find(floodKey);
-          seenBefore = inPass != seen.end() ? input.origin : input.flood->OriginOf(floodKey);
-        }
+        if (repeated && !inLog) seenBefore = seenInPass ? input.origin : input.flood->OriginOf(floodKey);
         // Lists that do not take part are asked too, to say when one of them would have claimed it.
         if (!repeated && !wordMatches && input.listIndex != nullptr &&
             std::any_of(takesPart.begin(), takesPart.end(), [](bool t) { return !t; })) {

@@ -13,16 +13,17 @@ std::string_view SpotSourceLabel(SpotSource source) {
   return index < kLabels.size() ? kLabels[index] : std::string_view("?");
 }
 
+std::string BandLabel(std::string_view bandPlanLabel) {
+  std::string label(bandPlanLabel);
+  if (!label.empty() && label.back() != 'K' && label.back() != 'G') label += 'M';
+  return label;
+}
+
 std::string BandLabelOfKilohertz(std::string_view kilohertz) {
   const double megahertz = ReadKilohertz(kilohertz) / 1000.0;
   if (!std::isfinite(megahertz) || megahertz <= 0) return {};
   for (const BandRow& row : BandPlan()) {
-    if (megahertz >= row.lower && megahertz <= row.upper) {
-      std::string label(row.label);
-      // "135K" and "1.2G" carry their unit; the others are MHz.
-      if (label.back() != 'K' && label.back() != 'G') label += 'M';
-      return label;
-    }
+    if (megahertz >= row.lower && megahertz <= row.upper) return BandLabel(row.label);
   }
   return {};
 }

@@ -83,7 +83,9 @@ std::string VerdictSummary(const SpotVerdict& verdict);
 // The whole story, one line per list, for the tooltip.
 std::string VerdictExplanation(const SpotVerdict& verdict);
 
-// The band label of a frequency text in kHz ("7,025.0" -> "40m"); empty outside every band.
+// A band plan row as the spot window names it: "7M", "1.9M"; "135K" and "1.2G" carry their unit.
+std::string BandLabel(std::string_view bandPlanLabel);
+// The band label of a frequency text in kHz ("7,025.0" -> "7M"); empty outside every band.
 std::string BandLabelOfKilohertz(std::string_view kilohertz);
 
 }  // namespace tarnwick

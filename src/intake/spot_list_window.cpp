@@ -50,9 +50,8 @@ TSpotListForm::TSpotListForm(SpotListModel& model, QWidget* parent)
   band_->setObjectName(QStringLiteral("spotBandCombo"));
   band_->addItem(QStringLiteral("全バンド"), QString());
   for (const BandRow& row : BandPlan()) {
-    std::string label(row.label);
-    if (label.back() != 'K' && label.back() != 'G') label += 'M';
-    band_->addItem(Text(label), Text(label));
+    const QString label = Text(BandLabel(row.label));
+    band_->addItem(label, label);
   }
   mode_ = new QComboBox(this);
   mode_->setObjectName(QStringLiteral("spotModeCombo"));
