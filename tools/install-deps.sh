@@ -10,6 +10,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+  qt6-l10n-tools qt6-translations-l10n
   libcurl4-openssl-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
@@ -30,7 +31,7 @@ if [[ "${1:-}" == "--windows-tests" ]]; then
 fi
 if [[ "${1:-}" == "--windows-release" ]]; then
   packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix cmake ninja-build perl python3 dpkg-dev
-            qt6-base-dev qt6-base-dev-tools libwine-dev zip libgtest-dev)
+            qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libwine-dev zip libgtest-dev)
 fi
 
 missing=()

@@ -2,6 +2,7 @@
 // Exit code 0 after a normal run, 1 when a copy started from the same file is already running (that
 // copy's window is brought to the front, and the second start says so).
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 
 #include "app/application.h"
@@ -9,6 +10,7 @@
 #include "app/main_window.h"
 #include "settings/settings_path.h"
 #include "app/single_instance.h"
+#include "app/language_choice.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -26,8 +28,11 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  tarnwick::Application tarnwick(
-      {std::move(arguments), tarnwick::SettingsPathFor(executable.toStdString()), nullptr, nullptr, {}});
+  const std::filesystem::path settingsPath = tarnwick::SettingsPathFor(executable.toStdString());
+  // Before the first window is made: its texts are looked up as it is built.
+  const tarnwick::UiLanguageInstaller language(tarnwick::ChooseUiLanguage(
+      tarnwick::StoredUiLanguage(settingsPath), QLocale::system().uiLanguages()));
+  tarnwick::Application tarnwick({std::move(arguments), settingsPath, nullptr, nullptr, {}});
   tarnwick::TForm1& mainWindow = tarnwick.MainWindow();
   QObject::connect(&instance, &tarnwick::SingleInstance::raiseRequested, &mainWindow, &tarnwick::TForm1::BringToFront);
   // Whatever other window is still open, closing the main window ends the program.

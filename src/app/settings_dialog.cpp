@@ -168,6 +168,10 @@ void TForm2::FormCreate() {
       }
     }
   }
+  // The stored language as its item; one this program does not know shows "auto", as it counts.
+  ui_->ComboBox_Language->setCurrentIndex(EqualsIgnoreAsciiCase(s.language, "ja")   ? 1
+                                          : EqualsIgnoreAsciiCase(s.language, "en") ? 2
+                                                                                    : 0);
   // The key table: the entry named by KEY_DATA, else the first one ("HOME").
   const int key = ui_->ComboBox1->findText(QString::fromStdString(s.keyData), Qt::MatchExactly | Qt::MatchCaseSensitive);
   ui_->ComboBox1->setCurrentIndex(key >= 0 ? key : 0);
@@ -219,6 +223,11 @@ void TForm2::FormClose() {
       }
     }
   }
+  // A stored value the program does not know is kept until the user picks a language.
+  const int language = ui_->ComboBox_Language->currentIndex();
+  const bool storedKnown = EqualsIgnoreAsciiCase(edited.language, "ja") || EqualsIgnoreAsciiCase(edited.language, "en") ||
+                           EqualsIgnoreAsciiCase(edited.language, "auto");
+  if (language >= 1 || storedKnown) edited.language = language == 1 ? "ja" : language == 2 ? "en" : "auto";
   if (ui_->ComboBox1->currentIndex() >= 0) {
     edited.keyData = ui_->ComboBox1->currentText().toStdString();
     edited.keyIndex = ui_->ComboBox1->currentIndex();

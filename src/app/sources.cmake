@@ -17,4 +17,5 @@ list(APPEND TARNWICK_FORMS_FILES
   app/main_window_lists.cpp
   app/main_window_patrol_host.h app/main_window_patrol_host.cpp
   app/main_window_remote.h app/main_window_remote.cpp
-  app/settings_dialog.h app/settings_dialog.cpp app/settings_dialog.ui)
+  app/settings_dialog.h app/settings_dialog.cpp app/settings_dialog.ui
+  app/language_choice.h app/language_choice.cpp)

@@ -33,6 +33,8 @@ struct Settings {
   int width = 820;
   bool config = true;
   int log123 = 0;
+  // The windows' language: "auto" (the system's), "ja" or "en"; read once at start.
+  std::string language = "auto";
   std::array<int, 3> colors = {-16777211, -16777211, -16777211};
   std::array<PatrolWindowSettings, 3> patrolWindows;
   SpotListWindowState spotList;  // the spot window's place, columns and filters

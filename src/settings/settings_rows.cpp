@@ -119,6 +119,7 @@ void AddWindowRows(std::vector<SettingsRow>& rows) {
   rows.push_back(Row("Window", "Width", G::Window, Path(&Settings::width)));
   rows.push_back(Row("Window", "Config", G::Window, Path(&Settings::config)));
   rows.push_back(Row("Window", "Log123", G::Window, Path(&Settings::log123)));
+  rows.push_back(Row("Window", "Language", G::Window, Path(&Settings::language)));
   for (int n = 1; n <= 3; ++n) {
     rows.push_back(Row("Window", Numbered("Color_", n), G::Window, Path(&Settings::colors, n - 1)));
   }
