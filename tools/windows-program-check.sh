@@ -4,8 +4,9 @@
 # and checked from outside only — over telnet, through the files it writes, through a stand-in
 # for the logging program's window, and with the mouse and keyboard of the display.
 #   tools/windows-program-check.sh [--cache DIR]      (also run by ./test.sh windows)
-# It needs Qt for Windows in the cache of tools/windows-release.sh. That build takes about 40
-# minutes on two cores, so it is never made here: without it the check says so and is skipped.
+# It needs Qt for Windows in the cache of tools/windows-release.sh: unpacked there from the
+# prebuilt archives beside the work tree (shared/windows) where they are, never built here (about
+# 40 minutes on two cores); without either the check says so and is skipped.
 # Left behind for a person to look at: build-windows-release/program-check/ (the screenshot
 # window.png, the program folder with its settings file, the records of the stand-in).
 set -euo pipefail
@@ -13,6 +14,10 @@ cd "$(dirname "$0")/.."
 repo=$PWD
 cache="${TARNWICK_WINDOWS_CACHE:-$(dirname "$repo")/.tarnwick-windows-cache}"
 [[ "${1:-}" == "--cache" ]] && cache="$2"
+prebuilt="${TARNWICK_WINDOWS_PREBUILT:-$(dirname "$repo")/shared/windows}"
+if [[ ! -f "$cache/qt6-x86_64/lib/cmake/Qt6/Qt6Config.cmake" && -f "$prebuilt/qt6.4.2-qtbase-x86_64-w64-mingw32.tar.xz" ]]; then
+  tools/windows-release.sh --cache "$cache" --deps-only
+fi
 if [[ ! -f "$cache/qt6-x86_64/lib/cmake/Qt6/Qt6Config.cmake" ]]; then
   echo "Skipped the check of the Windows program: there is no Qt for Windows in $cache."
   echo "  (tools/windows-release.sh builds it once, about 40 minutes on two cores; then run this again.)"

@@ -58,8 +58,22 @@ toolchain="$repo/cmake/toolchain-mingw-x86_64.cmake"
 qt_prefix="$cache/qt6-x86_64"
 curl_prefix="$cache/curl-x86_64"
 
+# The same two builds, made by this recipe, may come prebuilt beside the work tree (shared/windows,
+# or TARNWICK_WINDOWS_PREBUILT): unpacked into the cache in place of an hour of compiling.
+prebuilt="${TARNWICK_WINDOWS_PREBUILT:-$(dirname "$repo")/shared/windows}"
+unpack_prebuilt() {
+  local archive="$prebuilt/$1.tar.xz" prefix=$2
+  [[ -f "$archive" ]] || return 1
+  echo "Unpacking $archive into $prefix"
+  rm -rf "$prefix" "$cache/$1"
+  tar xJf "$archive" -C "$cache"
+  mv "$cache/$1" "$prefix"
+  touch "$prefix/.built"
+}
+
 build_qtbase() {
   [[ -f "$qt_prefix/.built" ]] && return
+  unpack_prebuilt qt6.4.2-qtbase-x86_64-w64-mingw32 "$qt_prefix" && return
   local source
   source="$(unpacked_source qt6-base)"
   # Debian's tarball leaves out Wintab; the Windows platform plugin needs its two headers, which
@@ -94,6 +108,7 @@ build_qtbase() {
 
 build_curl() {
   [[ -f "$curl_prefix/.built" ]] && return
+  unpack_prebuilt curl-7.88.1-x86_64-w64-mingw32-schannel "$curl_prefix" && return
   local source
   source="$(unpacked_source curl)"
   local build="$cache/build/curl"

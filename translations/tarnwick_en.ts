@@ -5,1800 +5,1816 @@
     <name>TForm1</name>
     <message>
         <source>Tarnwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwick</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>自動巡回の間隔を指定（単位は１分強、Offで停止）</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto patrol interval (in units of just over 1 minute; Off stops it)</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>自動巡回の間隔ﾀｲﾏｰ経過時間</source>
-        <translation type="unfinished"></translation>
+        <translation>Time elapsed on the auto patrol interval timer</translation>
     </message>
     <message>
         <source>●</source>
-        <translation type="unfinished"></translation>
+        <translation>●</translation>
     </message>
     <message>
         <source>新着があると赤色に変化 （左ｸﾘｯｸで緑に戻る）</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns red when something new arrives (left-click to turn it green again)</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>123</source>
-        <translation type="unfinished"></translation>
+        <translation>123</translation>
     </message>
     <message>
         <source>Logをそのまま表示（Body書式どおり）</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the log as it is (in the Body format)</translation>
     </message>
     <message>
         <source>Logの列を整列して表示（整列する先頭からの列数まで）</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the log with its columns aligned (up to the number of leading columns to align)</translation>
     </message>
     <message>
         <source>整列する先頭からの列数</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of leading columns to align</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>11</source>
-        <translation type="unfinished"></translation>
+        <translation>11</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished"></translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>13</source>
-        <translation type="unfinished"></translation>
+        <translation>13</translation>
     </message>
     <message>
         <source>14</source>
-        <translation type="unfinished"></translation>
+        <translation>14</translation>
     </message>
     <message>
         <source>15</source>
-        <translation type="unfinished"></translation>
+        <translation>15</translation>
     </message>
     <message>
         <source>16</source>
-        <translation type="unfinished"></translation>
+        <translation>16</translation>
     </message>
     <message>
         <source>17</source>
-        <translation type="unfinished"></translation>
+        <translation>17</translation>
     </message>
     <message>
         <source>18</source>
-        <translation type="unfinished"></translation>
+        <translation>18</translation>
     </message>
     <message>
         <source>19</source>
-        <translation type="unfinished"></translation>
+        <translation>19</translation>
     </message>
     <message>
         <source>20</source>
-        <translation type="unfinished"></translation>
+        <translation>20</translation>
     </message>
     <message>
         <source>21</source>
-        <translation type="unfinished"></translation>
+        <translation>21</translation>
     </message>
     <message>
         <source>22</source>
-        <translation type="unfinished"></translation>
+        <translation>22</translation>
     </message>
     <message>
         <source>23</source>
-        <translation type="unfinished"></translation>
+        <translation>23</translation>
     </message>
     <message>
         <source>24</source>
-        <translation type="unfinished"></translation>
+        <translation>24</translation>
     </message>
     <message>
         <source>25</source>
-        <translation type="unfinished"></translation>
+        <translation>25</translation>
     </message>
     <message>
         <source>26</source>
-        <translation type="unfinished"></translation>
+        <translation>26</translation>
     </message>
     <message>
         <source>27</source>
-        <translation type="unfinished"></translation>
+        <translation>27</translation>
     </message>
     <message>
         <source>28</source>
-        <translation type="unfinished"></translation>
+        <translation>28</translation>
     </message>
     <message>
         <source>29</source>
-        <translation type="unfinished"></translation>
+        <translation>29</translation>
     </message>
     <message>
         <source>30</source>
-        <translation type="unfinished"></translation>
+        <translation>30</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>9    -12</source>
-        <translation type="unfinished"></translation>
+        <translation>9    -12</translation>
     </message>
     <message>
         <source>10   -13</source>
-        <translation type="unfinished"></translation>
+        <translation>10   -13</translation>
     </message>
     <message>
         <source>11   -15</source>
-        <translation type="unfinished"></translation>
+        <translation>11   -15</translation>
     </message>
     <message>
         <source>12   -16</source>
-        <translation type="unfinished"></translation>
+        <translation>12   -16</translation>
     </message>
     <message>
         <source>14   -19</source>
-        <translation type="unfinished"></translation>
+        <translation>14   -19</translation>
     </message>
     <message>
         <source>16   -21</source>
-        <translation type="unfinished"></translation>
+        <translation>16   -21</translation>
     </message>
     <message>
         <source>18   -24</source>
-        <translation type="unfinished"></translation>
+        <translation>18   -24</translation>
     </message>
     <message>
         <source>20   -27</source>
-        <translation type="unfinished"></translation>
+        <translation>20   -27</translation>
     </message>
     <message>
         <source>22   -29</source>
-        <translation type="unfinished"></translation>
+        <translation>22   -29</translation>
     </message>
     <message>
         <source>24   -32</source>
-        <translation type="unfinished"></translation>
+        <translation>24   -32</translation>
     </message>
     <message>
         <source>26   -35</source>
-        <translation type="unfinished"></translation>
+        <translation>26   -35</translation>
     </message>
     <message>
         <source>28   -37</source>
-        <translation type="unfinished"></translation>
+        <translation>28   -37</translation>
     </message>
     <message>
         <source>36   -48</source>
-        <translation type="unfinished"></translation>
+        <translation>36   -48</translation>
     </message>
     <message>
         <source>48   -64</source>
-        <translation type="unfinished"></translation>
+        <translation>48   -64</translation>
     </message>
     <message>
         <source>72   -96</source>
-        <translation type="unfinished"></translation>
+        <translation>72   -96</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>new</translation>
     </message>
     <message>
         <source>新着(new)指定件数分の自動転送巡回が行われる。 （ この設定は終了時に保存されません ）</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto transfer patrol of the set number of newest (new) lines. (This setting is not saved at exit)</translation>
     </message>
     <message>
         <source>CLR</source>
-        <translation type="unfinished"></translation>
+        <translation>CLR</translation>
     </message>
     <message>
         <source>Log をクリア</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear the log</translation>
     </message>
     <message>
         <source>一覧</source>
-        <translation type="unfinished"></translation>
+        <translation>List</translation>
     </message>
     <message>
         <source>スポット一覧: 届いたすべてのスポットと、ログに載った (載らなかった) 理由</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot list: every spot received, and why it was (or was not) logged</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config</translation>
     </message>
     <message>
         <source>ｵﾝで詳細設定が可能。 ｵﾌで全体がLog画面になる。</source>
-        <translation type="unfinished"></translation>
+        <translation>On: detailed settings can be edited. Off: the whole window shows the log.</translation>
     </message>
     <message>
         <source>通知文（編集不可）  \r\nを改行コードに変換してﾒｰﾙ送信 (Mailﾁｪｯｸﾎﾞﾀﾝがｵﾝの時)。 200行を超える古いﾃﾞｰﾀは抹消される。</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification text (read-only)  \r\n is turned into a line break when mailed (while the Mail check box is on). Old data beyond 200 lines is deleted.</translation>
     </message>
     <message>
         <source>通知文（編集不可）。&#x3000;ﾀﾞﾌﾞﾙｸﾘｯｸまたはﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭ-からHAMLOGへの転送が可能。&#x3000;200行を超える古いﾃﾞｰﾀは抹消される。</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification text (read-only). Double-click or use the pop-up menu to transfer to HAMLOG. Old data beyond 200 lines is deleted.</translation>
     </message>
     <message>
         <source>URL1</source>
-        <translation type="unfinished"></translation>
+        <translation>URL1</translation>
     </message>
     <message>
         <source>ｵﾝで有効 （自動巡回時）</source>
-        <translation type="unfinished"></translation>
+        <translation>On: enabled (for auto patrol)</translation>
     </message>
     <message>
         <source>IE</source>
-        <translation type="unfinished"></translation>
+        <translation>IE</translation>
     </message>
     <message>
         <source>IE起動</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the page in the web browser</translation>
     </message>
     <message>
         <source>Chk</source>
-        <translation type="unfinished"></translation>
+        <translation>Chk</translation>
     </message>
     <message>
         <source>手動実行 ( 巡回と通知 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Run now (patrol and alert)</translation>
     </message>
     <message>
         <source>URL2</source>
-        <translation type="unfinished"></translation>
+        <translation>URL2</translation>
     </message>
     <message>
         <source>URL3</source>
-        <translation type="unfinished"></translation>
+        <translation>URL3</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SAVE</translation>
     </message>
     <message>
         <source>全ての設定を手動で保存します （終了時は自動保存されます）</source>
-        <translation type="unfinished"></translation>
+        <translation>Save all settings now (they are saved automatically at exit)</translation>
     </message>
     <message>
         <source>1&apos;st QSO</source>
-        <translation type="unfinished"></translation>
+        <translation>1&apos;st QSO</translation>
     </message>
     <message>
         <source>HAMLOG.hdbの照合によりファーストQSO局を抽出する条件設定を行う</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the conditions for finding first-QSO stations by checking HAMLOG.hdb</translation>
     </message>
     <message>
         <source>Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Stat</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alert</translation>
     </message>
     <message>
         <source>ｵﾝで音声通知</source>
-        <translation type="unfinished"></translation>
+        <translation>On: sound alert</translation>
     </message>
     <message>
         <source>音声通知用WAVﾌｧｲﾙ名</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV file name for the sound alert</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>音声通知用WAVﾌｧｲﾙを指定 (Windows\Media\ﾌｫﾙﾀﾞｰにWAVﾌｧｲﾙあり)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the WAV file for the sound alert (WAV files are in the Windows\Media\ folder)</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>手動実行 ( 音声通知の確認 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Run now (test the sound alert)</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail</translation>
     </message>
     <message>
         <source>ｵﾝでﾒｰﾙ通知 （現ﾊﾞｰｼﾞｮﾝはｻｰﾊﾞｰ接続異常時の再送機能はありません）</source>
-        <translation type="unfinished"></translation>
+        <translation>On: mail alert (this version does not resend when the connection to the server fails)</translation>
     </message>
     <message>
         <source>SMTP</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>SMTPﾒｰﾙの標準ﾎﾟｰﾄ番号25、 SMTP認証のときは587が一般的に使用される</source>
-        <translation type="unfinished"></translation>
+        <translation>The standard SMTP port is 25; with SMTP authentication 587 is commonly used</translation>
     </message>
     <message>
         <source>Auth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auth.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass</translation>
     </message>
     <message>
         <source>手動実行 ( 本文なしで送信 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Run now (send a mail without body)</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>To</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>From</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Subj</source>
-        <translation type="unfinished"></translation>
+        <translation>Subj</translation>
     </message>
     <message>
         <source>Body:</source>
-        <translation type="unfinished"></translation>
+        <translation>Body:</translation>
     </message>
     <message>
         <source>通知文の定義 … $#01～$#13 (抽出文字列番号)。末尾に「!」があると検索対象。 \r\nは改行ｺｰﾄﾞを示す。 半角ｽﾍﾟｰｽが文字列番号間に必須。</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification template: $#01-$#13 (slot numbers). A trailing &quot;!&quot; makes the slot searched. \r\n stands for a line break. Slot numbers must be separated by a space.</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>区切り先頭ﾜｰﾄﾞ</source>
-        <translation type="unfinished"></translation>
+        <translation>Start word (where each spot begins)</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>区切り終了ﾜｰﾄﾞ</source>
-        <translation type="unfinished"></translation>
+        <translation>End word (where each spot ends)</translation>
     </message>
     <message>
         <source>Http:</source>
-        <translation type="unfinished"></translation>
+        <translation>Http:</translation>
     </message>
     <message>
         <source>抽出条件文 … 抽出文字列番号とその前後を記述</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction template: each slot number with the text before and after it</translation>
     </message>
     <message>
         <source>List1</source>
-        <translation type="unfinished"></translation>
+        <translation>List1</translation>
     </message>
     <message>
         <source>   0(0/0)</source>
-        <translation type="unfinished"></translation>
+        <translation>   0(0/0)</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>ｵﾝで未交信ﾘｽﾄとAND検索 (接続先URL別)</source>
-        <translation type="unfinished"></translation>
+        <translation>On: AND search with the wanted list (per URL)</translation>
     </message>
     <message>
         <source>未交信ﾘｽﾄ （Body:で定義した末尾に「!」が付く文字列番号の抽出文字に対してAND検索を行う。 語間は半角ｽﾍﾟｰｽ。 半角大文字と半角小文字の区別なし）</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanted list (AND search over the slots marked with a trailing &quot;!&quot; in Body:. Words are separated by spaces. ASCII upper and lower case are not distinguished)</translation>
     </message>
     <message>
         <source>List2</source>
-        <translation type="unfinished"></translation>
+        <translation>List2</translation>
     </message>
     <message>
         <source>List3</source>
-        <translation type="unfinished"></translation>
+        <translation>List3</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>ログからファーストQSO局を抽出する条件設定など</source>
-        <translation type="unfinished"></translation>
+        <translation>First-QSO conditions and other settings</translation>
     </message>
     <message>
         <source> 抽出条件 </source>
-        <translation type="unfinished"></translation>
+        <translation> Criteria </translation>
     </message>
     <message>
         <source>List1</source>
-        <translation type="unfinished"></translation>
+        <translation>List1</translation>
     </message>
     <message>
         <source>List1 の抽出条件と転送の設定。HAMLOG のフォルダ (その中のファイルやショートカットでも) や ADIF ファイルをここへドロップして指定できます</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 criteria and transfer settings. Drop a HAMLOG folder (or a file or shortcut in it) or an ADIF file here to set it</translation>
     </message>
     <message>
         <source>List 1 に抽出条件を追加する</source>
-        <translation type="unfinished"></translation>
+        <translation>List 1: add first-QSO check</translation>
     </message>
     <message>
         <source>オンで、下の条件での交信記録が HAMLOG (または ADIF ファイル) にない局も List1 の対象にします (ファーストQSO局の抽出)</source>
-        <translation type="unfinished"></translation>
+        <translation>On: stations with no QSO in HAMLOG (or the ADIF file) under the conditions below are also wanted for List1 (first-QSO stations)</translation>
     </message>
     <message>
         <source>コールサインと道の駅を照合しない</source>
-        <translation type="unfinished"></translation>
+        <translation>Don&apos;t match call / roadside stn</translation>
     </message>
     <message>
         <source>CODE と併用: コールサインでなく地域コード (市郡区番号) で交信済みか調べます。道の駅コードのスポットは対象外です</source>
-        <translation type="unfinished"></translation>
+        <translation>With CODE: checks whether worked by location code (city, county or ward number) instead of call sign. Roadside station code spots are left out</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>オンで、HAMLOG の交信記録 No. が右の範囲にある交信だけを交信済みとみなします (ADIF ファイルには使いません)</source>
-        <translation type="unfinished"></translation>
+        <translation>On: only QSOs whose HAMLOG record No. lies in the range on the right count as worked (not used for ADIF files)</translation>
     </message>
     <message>
         <source>交信記録 No. の範囲の始め (9文字まで)</source>
-        <translation type="unfinished"></translation>
+        <translation>Start of the QSO record No. range (up to 9 characters)</translation>
     </message>
     <message>
         <source>～</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>交信記録 No. の範囲の終わり (9文字まで)</source>
-        <translation type="unfinished"></translation>
+        <translation>End of the QSO record No. range (up to 9 characters)</translation>
     </message>
     <message>
         <source>FREQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FREQ</translation>
     </message>
     <message>
         <source>オンで、同じバンドの交信だけを交信済みとみなします (新しいバンドならファーストQSO)</source>
-        <translation type="unfinished"></translation>
+        <translation>On: only QSOs on the same band count as worked (a new band is a first QSO)</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODE</translation>
     </message>
     <message>
         <source>オンで、同じモードの交信だけを交信済みとみなします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: only QSOs in the same mode count as worked</translation>
     </message>
     <message>
         <source>CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE</translation>
     </message>
     <message>
         <source>オンで、同じ地域コードの交信だけを交信済みとみなします。道の駅コードは HAMLOG の「HAMLOG照合対象」の欄から探します</source>
-        <translation type="unfinished"></translation>
+        <translation>On: only QSOs with the same location code count as worked. Roadside station codes are looked for in the HAMLOG field chosen under &quot;Match in HAMLOG&quot;</translation>
     </message>
     <message>
         <source>MODE選択</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes</translation>
     </message>
     <message>
         <source>SSB</source>
-        <translation type="unfinished"></translation>
+        <translation>SSB</translation>
     </message>
     <message>
         <source>オンで、モードが SSB のスポットを List1 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in SSB mode are checked for a first QSO in List1</translation>
     </message>
     <message>
         <source>CW</source>
-        <translation type="unfinished"></translation>
+        <translation>CW</translation>
     </message>
     <message>
         <source>オンで、モードが CW のスポットを List1 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in CW mode are checked for a first QSO in List1</translation>
     </message>
     <message>
         <source>FM</source>
-        <translation type="unfinished"></translation>
+        <translation>FM</translation>
     </message>
     <message>
         <source>オンで、モードが FM のスポットを List1 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in FM mode are checked for a first QSO in List1</translation>
     </message>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>オンで、モードが AM のスポットを List1 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in AM mode are checked for a first QSO in List1</translation>
     </message>
     <message>
         <source>PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>PSK</translation>
     </message>
     <message>
         <source>オンで、モードが PSK のスポットを List1 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in PSK mode are checked for a first QSO in List1</translation>
     </message>
     <message>
         <source>RTTY</source>
-        <translation type="unfinished"></translation>
+        <translation>RTTY</translation>
     </message>
     <message>
         <source>オンで、モードが RTTY のスポットを List1 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in RTTY mode are checked for a first QSO in List1</translation>
     </message>
     <message>
         <source>他</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>オンで、SSB・CW・FM・AM・PSK・RTTY 以外のモード (USB、FT8 など) のスポットを List1 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in modes other than SSB, CW, FM, AM, PSK and RTTY (USB, FT8 and so on) are checked for a first QSO in List1</translation>
     </message>
     <message>
         <source>通知メールSubject追加文</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail subject suffix</translation>
     </message>
     <message>
         <source>オンで、List1 にファーストQSO局があったとき、通知メールの件名に下の文を付け加えます</source>
-        <translation type="unfinished"></translation>
+        <translation>On: when List1 has a first-QSO station, the text below is added to the subject of the notification mail</translation>
     </message>
     <message>
         <source>通知メールの件名の末尾に付け加える文</source>
-        <translation type="unfinished"></translation>
+        <translation>Text added to the end of the notification mail subject</translation>
     </message>
     <message>
         <source>HAMLOGフォルダ</source>
-        <translation type="unfinished"></translation>
+        <translation>HAMLOG folder</translation>
     </message>
     <message>
         <source>List1 で使う HAMLOG のフォルダ (「参照」かドロップで指定)。交信済みの判定、転送先の HAMLOG の区別、道の駅の表に使います</source>
-        <translation type="unfinished"></translation>
+        <translation>HAMLOG folder used by List1 (set by &quot;Browse&quot; or by dropping). Used for the worked check, to tell which HAMLOG to transfer to, and for the roadside station table</translation>
     </message>
     <message>
         <source>参照</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>HAMLOG のフォルダを選びます (hamlog.hdb・hamlog.mst・hamlog50.dll のあるフォルダ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the HAMLOG folder (the folder with hamlog.hdb, hamlog.mst and hamlog50.dll)</translation>
     </message>
     <message>
         <source>ADIF</source>
-        <translation type="unfinished"></translation>
+        <translation>ADIF</translation>
     </message>
     <message>
         <source>ADIFファイル (.adi) を指定すると、HAMLOGの代わりにこのファイルで交信済みか調べます</source>
-        <translation type="unfinished"></translation>
+        <translation>Give an ADIF file (.adi) to check worked stations in this file instead of HAMLOG</translation>
     </message>
     <message>
         <source>List1 の交信済み判定に使う ADIF ファイル (.adi)。空欄なら HAMLOG で判定します。ファイルの更新は1分ほどで反映されます</source>
-        <translation type="unfinished"></translation>
+        <translation>ADIF file (.adi) for the worked check of List1. If empty, HAMLOG is used. Changes to the file take effect within about a minute</translation>
     </message>
     <message>
         <source>ADIF ファイル (.adi) を選びます</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the ADIF file (.adi)</translation>
     </message>
     <message>
         <source>CODE欄</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE fld</translation>
     </message>
     <message>
         <source>ADIF ファイルで地域コードが入っているフィールド名 (既定 CNTY)。CODE 条件に使います</source>
-        <translation type="unfinished"></translation>
+        <translation>Name of the ADIF field holding the location code (default CNTY). Used for the CODE condition</translation>
     </message>
     <message>
         <source>HAMLOGへ転送</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer to HAMLOG</translation>
     </message>
     <message>
         <source>オンで、List1 のスポットを HAMLOG の入力画面へ転送します (ログのダブルクリックや巡回リストから)</source>
-        <translation type="unfinished"></translation>
+        <translation>On: List1 spots are transferred to the HAMLOG input window (by double-clicking the log or from the patrol list)</translation>
     </message>
     <message>
         <source>同時にRIGをセット</source>
-        <translation type="unfinished"></translation>
+        <translation>Also set RIG</translation>
     </message>
     <message>
         <source>オンで、転送と同時に HAMLOG の Rig周波数設定キーでリグを合わせます (ｼｽﾃﾑ設定(1) でチェックしたバンドのみ。Rig直接制御中は送りません)</source>
-        <translation type="unfinished"></translation>
+        <translation>On: with the transfer, the rig is tuned by HAMLOG&apos;s rig frequency key (only on bands ticked on System (1); not sent while direct rig control is on)</translation>
     </message>
     <message>
         <source>List2</source>
-        <translation type="unfinished"></translation>
+        <translation>List2</translation>
     </message>
     <message>
         <source>List2 の抽出条件と転送の設定。HAMLOG のフォルダ (その中のファイルやショートカットでも) や ADIF ファイルをここへドロップして指定できます</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 criteria and transfer settings. Drop a HAMLOG folder (or a file or shortcut in it) or an ADIF file here to set it</translation>
     </message>
     <message>
         <source>List 2 に抽出条件を追加する</source>
-        <translation type="unfinished"></translation>
+        <translation>List 2: add first-QSO check</translation>
     </message>
     <message>
         <source>オンで、下の条件での交信記録が HAMLOG (または ADIF ファイル) にない局も List2 の対象にします (ファーストQSO局の抽出)</source>
-        <translation type="unfinished"></translation>
+        <translation>On: stations with no QSO in HAMLOG (or the ADIF file) under the conditions below are also wanted for List2 (first-QSO stations)</translation>
     </message>
     <message>
         <source>オンで、モードが SSB のスポットを List2 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in SSB mode are checked for a first QSO in List2</translation>
     </message>
     <message>
         <source>オンで、モードが CW のスポットを List2 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in CW mode are checked for a first QSO in List2</translation>
     </message>
     <message>
         <source>オンで、モードが FM のスポットを List2 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in FM mode are checked for a first QSO in List2</translation>
     </message>
     <message>
         <source>オンで、モードが AM のスポットを List2 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in AM mode are checked for a first QSO in List2</translation>
     </message>
     <message>
         <source>オンで、モードが PSK のスポットを List2 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in PSK mode are checked for a first QSO in List2</translation>
     </message>
     <message>
         <source>オンで、モードが RTTY のスポットを List2 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in RTTY mode are checked for a first QSO in List2</translation>
     </message>
     <message>
         <source>オンで、SSB・CW・FM・AM・PSK・RTTY 以外のモード (USB、FT8 など) のスポットを List2 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in modes other than SSB, CW, FM, AM, PSK and RTTY (USB, FT8 and so on) are checked for a first QSO in List2</translation>
     </message>
     <message>
         <source>オンで、List2 にファーストQSO局があったとき、通知メールの件名に下の文を付け加えます</source>
-        <translation type="unfinished"></translation>
+        <translation>On: when List2 has a first-QSO station, the text below is added to the subject of the notification mail</translation>
     </message>
     <message>
         <source>List2 で使う HAMLOG のフォルダ (「参照」かドロップで指定)。交信済みの判定、転送先の HAMLOG の区別、道の駅の表に使います</source>
-        <translation type="unfinished"></translation>
+        <translation>HAMLOG folder used by List2 (set by &quot;Browse&quot; or by dropping). Used for the worked check, to tell which HAMLOG to transfer to, and for the roadside station table</translation>
     </message>
     <message>
         <source>List2 の交信済み判定に使う ADIF ファイル (.adi)。空欄なら HAMLOG で判定します。ファイルの更新は1分ほどで反映されます</source>
-        <translation type="unfinished"></translation>
+        <translation>ADIF file (.adi) for the worked check of List2. If empty, HAMLOG is used. Changes to the file take effect within about a minute</translation>
     </message>
     <message>
         <source>オンで、List2 のスポットを HAMLOG の入力画面へ転送します (ログのダブルクリックや巡回リストから)</source>
-        <translation type="unfinished"></translation>
+        <translation>On: List2 spots are transferred to the HAMLOG input window (by double-clicking the log or from the patrol list)</translation>
     </message>
     <message>
         <source>List3</source>
-        <translation type="unfinished"></translation>
+        <translation>List3</translation>
     </message>
     <message>
         <source>List3 の抽出条件と転送の設定。HAMLOG のフォルダ (その中のファイルやショートカットでも) や ADIF ファイルをここへドロップして指定できます</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 criteria and transfer settings. Drop a HAMLOG folder (or a file or shortcut in it) or an ADIF file here to set it</translation>
     </message>
     <message>
         <source>List 3 に抽出条件を追加する</source>
-        <translation type="unfinished"></translation>
+        <translation>List 3: add first-QSO check</translation>
     </message>
     <message>
         <source>オンで、下の条件での交信記録が HAMLOG (または ADIF ファイル) にない局も List3 の対象にします (ファーストQSO局の抽出)</source>
-        <translation type="unfinished"></translation>
+        <translation>On: stations with no QSO in HAMLOG (or the ADIF file) under the conditions below are also wanted for List3 (first-QSO stations)</translation>
     </message>
     <message>
         <source>オンで、モードが SSB のスポットを List3 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in SSB mode are checked for a first QSO in List3</translation>
     </message>
     <message>
         <source>オンで、モードが CW のスポットを List3 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in CW mode are checked for a first QSO in List3</translation>
     </message>
     <message>
         <source>オンで、モードが FM のスポットを List3 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in FM mode are checked for a first QSO in List3</translation>
     </message>
     <message>
         <source>オンで、モードが AM のスポットを List3 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in AM mode are checked for a first QSO in List3</translation>
     </message>
     <message>
         <source>オンで、モードが PSK のスポットを List3 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in PSK mode are checked for a first QSO in List3</translation>
     </message>
     <message>
         <source>オンで、モードが RTTY のスポットを List3 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in RTTY mode are checked for a first QSO in List3</translation>
     </message>
     <message>
         <source>オンで、SSB・CW・FM・AM・PSK・RTTY 以外のモード (USB、FT8 など) のスポットを List3 のファーストQSO判定の対象にします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots in modes other than SSB, CW, FM, AM, PSK and RTTY (USB, FT8 and so on) are checked for a first QSO in List3</translation>
     </message>
     <message>
         <source>オンで、List3 にファーストQSO局があったとき、通知メールの件名に下の文を付け加えます</source>
-        <translation type="unfinished"></translation>
+        <translation>On: when List3 has a first-QSO station, the text below is added to the subject of the notification mail</translation>
     </message>
     <message>
         <source>List3 で使う HAMLOG のフォルダ (「参照」かドロップで指定)。交信済みの判定、転送先の HAMLOG の区別、道の駅の表に使います</source>
-        <translation type="unfinished"></translation>
+        <translation>HAMLOG folder used by List3 (set by &quot;Browse&quot; or by dropping). Used for the worked check, to tell which HAMLOG to transfer to, and for the roadside station table</translation>
     </message>
     <message>
         <source>List3 の交信済み判定に使う ADIF ファイル (.adi)。空欄なら HAMLOG で判定します。ファイルの更新は1分ほどで反映されます</source>
-        <translation type="unfinished"></translation>
+        <translation>ADIF file (.adi) for the worked check of List3. If empty, HAMLOG is used. Changes to the file take effect within about a minute</translation>
     </message>
     <message>
         <source>オンで、List3 のスポットを HAMLOG の入力画面へ転送します (ログのダブルクリックや巡回リストから)</source>
-        <translation type="unfinished"></translation>
+        <translation>On: List3 spots are transferred to the HAMLOG input window (by double-clicking the log or from the patrol list)</translation>
     </message>
     <message>
         <source>ｼｽﾃﾑ設定(1)</source>
-        <translation type="unfinished"></translation>
+        <translation>System (1)</translation>
     </message>
     <message>
         <source> 自動巡回設定 </source>
-        <translation type="unfinished"></translation>
+        <translation> Auto patrol </translation>
     </message>
     <message>
         <source>巡回リストの new の件数と時間経過の設定 (巡回リスト画面のメニューからも変えられます)</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of new lines and age limit for the patrol lists (can also be changed from the patrol list window&apos;s menu)</translation>
     </message>
     <message>
         <source>ｎｅｗ</source>
-        <translation type="unfinished"></translation>
+        <translation>new</translation>
     </message>
     <message>
         <source>new がオンのとき、巡回リストに入れる最新のログの件数 (1〜200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of newest log lines put into the patrol list while new is on (1-200)</translation>
     </message>
     <message>
         <source>件</source>
-        <translation type="unfinished"></translation>
+        <translation>lines</translation>
     </message>
     <message>
         <source>時間経過設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Age limit</translation>
     </message>
     <message>
         <source>オンで、右の時間より古いスポットは巡回リストにチェックなしで入ります</source>
-        <translation type="unfinished"></translation>
+        <translation>On: spots older than the time on the right enter the patrol list unticked</translation>
     </message>
     <message>
         <source>時間経過とみなす分数 (4文字まで、既定 180)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes after which a spot counts as old (up to 4 characters, default 180)</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source> HAMLOG Rig周波数設定を行うバンド設定 </source>
-        <translation type="unfinished"></translation>
+        <translation> Bands for HAMLOG rig freq setting </translation>
     </message>
     <message>
         <source>転送時に HAMLOG の Rig周波数設定キーを送るバンド。チェックのないバンドではリグを合わせず、巡回リストにもチェックなしで入ります</source>
-        <translation type="unfinished"></translation>
+        <translation>Bands for which HAMLOG&apos;s rig frequency key is sent on transfer. On unticked bands the rig is not tuned, and spots enter the patrol list unticked</translation>
     </message>
     <message>
         <source>135K</source>
-        <translation type="unfinished"></translation>
+        <translation>135K</translation>
     </message>
     <message>
         <source>1.9</source>
-        <translation type="unfinished"></translation>
+        <translation>1.9</translation>
     </message>
     <message>
         <source>3.5</source>
-        <translation type="unfinished"></translation>
+        <translation>3.5</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>14</source>
-        <translation type="unfinished"></translation>
+        <translation>14</translation>
     </message>
     <message>
         <source>18</source>
-        <translation type="unfinished"></translation>
+        <translation>18</translation>
     </message>
     <message>
         <source>21</source>
-        <translation type="unfinished"></translation>
+        <translation>21</translation>
     </message>
     <message>
         <source>24</source>
-        <translation type="unfinished"></translation>
+        <translation>24</translation>
     </message>
     <message>
         <source>28</source>
-        <translation type="unfinished"></translation>
+        <translation>28</translation>
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>144</source>
-        <translation type="unfinished"></translation>
+        <translation>144</translation>
     </message>
     <message>
         <source>430</source>
-        <translation type="unfinished"></translation>
+        <translation>430</translation>
     </message>
     <message>
         <source>1.2G</source>
-        <translation type="unfinished"></translation>
+        <translation>1.2G</translation>
     </message>
     <message>
         <source>List1 135K</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 135K</translation>
     </message>
     <message>
         <source>List1 1.9</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 1.9</translation>
     </message>
     <message>
         <source>List1 3.5</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 3.5</translation>
     </message>
     <message>
         <source>List1 7</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 7</translation>
     </message>
     <message>
         <source>List1 10</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 10</translation>
     </message>
     <message>
         <source>List1 14</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 14</translation>
     </message>
     <message>
         <source>List1 18</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 18</translation>
     </message>
     <message>
         <source>List1 21</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 21</translation>
     </message>
     <message>
         <source>List1 24</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 24</translation>
     </message>
     <message>
         <source>List1 28</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 28</translation>
     </message>
     <message>
         <source>List1 50</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 50</translation>
     </message>
     <message>
         <source>List1 144</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 144</translation>
     </message>
     <message>
         <source>List1 430</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 430</translation>
     </message>
     <message>
         <source>List1 1.2G</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 1.2G</translation>
     </message>
     <message>
         <source>List1 他</source>
-        <translation type="unfinished"></translation>
+        <translation>List1 Other</translation>
     </message>
     <message>
         <source>List2 135K</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 135K</translation>
     </message>
     <message>
         <source>List2 1.9</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 1.9</translation>
     </message>
     <message>
         <source>List2 3.5</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 3.5</translation>
     </message>
     <message>
         <source>List2 7</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 7</translation>
     </message>
     <message>
         <source>List2 10</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 10</translation>
     </message>
     <message>
         <source>List2 14</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 14</translation>
     </message>
     <message>
         <source>List2 18</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 18</translation>
     </message>
     <message>
         <source>List2 21</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 21</translation>
     </message>
     <message>
         <source>List2 24</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 24</translation>
     </message>
     <message>
         <source>List2 28</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 28</translation>
     </message>
     <message>
         <source>List2 50</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 50</translation>
     </message>
     <message>
         <source>List2 144</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 144</translation>
     </message>
     <message>
         <source>List2 430</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 430</translation>
     </message>
     <message>
         <source>List2 1.2G</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 1.2G</translation>
     </message>
     <message>
         <source>List2 他</source>
-        <translation type="unfinished"></translation>
+        <translation>List2 Other</translation>
     </message>
     <message>
         <source>List3 135K</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 135K</translation>
     </message>
     <message>
         <source>List3 1.9</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 1.9</translation>
     </message>
     <message>
         <source>List3 3.5</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 3.5</translation>
     </message>
     <message>
         <source>List3 7</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 7</translation>
     </message>
     <message>
         <source>List3 10</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 10</translation>
     </message>
     <message>
         <source>List3 14</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 14</translation>
     </message>
     <message>
         <source>List3 18</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 18</translation>
     </message>
     <message>
         <source>List3 21</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 21</translation>
     </message>
     <message>
         <source>List3 24</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 24</translation>
     </message>
     <message>
         <source>List3 28</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 28</translation>
     </message>
     <message>
         <source>List3 50</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 50</translation>
     </message>
     <message>
         <source>List3 144</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 144</translation>
     </message>
     <message>
         <source>List3 430</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 430</translation>
     </message>
     <message>
         <source>List3 1.2G</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 1.2G</translation>
     </message>
     <message>
         <source>List3 他</source>
-        <translation type="unfinished"></translation>
+        <translation>List3 Other</translation>
     </message>
     <message>
         <source> HAMLOG へ転送するModeの変換設定</source>
-        <translation type="unfinished"></translation>
+        <translation> Mode conversion for HAMLOG</translation>
     </message>
     <message>
         <source>HAMLOG へ転送するときのモード名の置き換え (リストごと)</source>
-        <translation type="unfinished"></translation>
+        <translation>Replacement of mode names when transferring to HAMLOG (per list)</translation>
     </message>
     <message>
         <source>List1 を HAMLOG へ転送するときのモードの置き換え。「モード=置き換え後」をカンマで区切って並べます (例 PSK=SSB,RTTY=SSB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode replacement when List1 is transferred to HAMLOG: &quot;MODE=REPLACEMENT&quot; entries separated by commas (e.g. PSK=SSB,RTTY=SSB)</translation>
     </message>
     <message>
         <source>List2 を HAMLOG へ転送するときのモードの置き換え。「モード=置き換え後」をカンマで区切って並べます (例 PSK=SSB,RTTY=SSB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode replacement when List2 is transferred to HAMLOG: &quot;MODE=REPLACEMENT&quot; entries separated by commas (e.g. PSK=SSB,RTTY=SSB)</translation>
     </message>
     <message>
         <source>List3 を HAMLOG へ転送するときのモードの置き換え。「モード=置き換え後」をカンマで区切って並べます (例 PSK=SSB,RTTY=SSB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode replacement when List3 is transferred to HAMLOG: &quot;MODE=REPLACEMENT&quot; entries separated by commas (e.g. PSK=SSB,RTTY=SSB)</translation>
     </message>
     <message>
         <source> Rig直接制御 </source>
-        <translation type="unfinished"></translation>
+        <translation> Direct rig control </translation>
     </message>
     <message>
         <source>HAMLOG を通さず、転送時にリグの周波数とモードを直接設定します</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the rig&apos;s frequency and mode directly on transfer, without HAMLOG</translation>
     </message>
     <message>
         <source>する</source>
-        <translation type="unfinished"></translation>
+        <translation>Use</translation>
     </message>
     <message>
         <source>オンで、転送時にリグへ直接周波数とモードを送ります (HAMLOG の Rig周波数設定キーは送りません)</source>
-        <translation type="unfinished"></translation>
+        <translation>On: frequency and mode are sent straight to the rig on transfer (HAMLOG&apos;s rig frequency key is not sent)</translation>
     </message>
     <message>
         <source>リグのコマンド形式。Hamlib は rigctld を通して制御します</source>
-        <translation type="unfinished"></translation>
+        <translation>The rig&apos;s command set. Hamlib controls the rig through rigctld</translation>
     </message>
     <message>
         <source>リグをつなぐシリアルポート (Linux では COM1 が /dev/ttyS0。設定ファイルの [RigDirect] Device=/dev/ttyUSB0 などが優先)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial port of the rig (on Linux COM1 is /dev/ttyS0; a Device=/dev/ttyUSB0 or the like in [RigDirect] of the settings file takes precedence)</translation>
     </message>
     <message>
         <source>COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1</translation>
     </message>
     <message>
         <source>COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM2</translation>
     </message>
     <message>
         <source>COM3</source>
-        <translation type="unfinished"></translation>
+        <translation>COM3</translation>
     </message>
     <message>
         <source>COM4</source>
-        <translation type="unfinished"></translation>
+        <translation>COM4</translation>
     </message>
     <message>
         <source>COM5</source>
-        <translation type="unfinished"></translation>
+        <translation>COM5</translation>
     </message>
     <message>
         <source>COM6</source>
-        <translation type="unfinished"></translation>
+        <translation>COM6</translation>
     </message>
     <message>
         <source>COM7</source>
-        <translation type="unfinished"></translation>
+        <translation>COM7</translation>
     </message>
     <message>
         <source>COM8</source>
-        <translation type="unfinished"></translation>
+        <translation>COM8</translation>
     </message>
     <message>
         <source>COM9</source>
-        <translation type="unfinished"></translation>
+        <translation>COM9</translation>
     </message>
     <message>
         <source>COM10</source>
-        <translation type="unfinished"></translation>
+        <translation>COM10</translation>
     </message>
     <message>
         <source>COM11</source>
-        <translation type="unfinished"></translation>
+        <translation>COM11</translation>
     </message>
     <message>
         <source>COM12</source>
-        <translation type="unfinished"></translation>
+        <translation>COM12</translation>
     </message>
     <message>
         <source>COM13</source>
-        <translation type="unfinished"></translation>
+        <translation>COM13</translation>
     </message>
     <message>
         <source>COM14</source>
-        <translation type="unfinished"></translation>
+        <translation>COM14</translation>
     </message>
     <message>
         <source>COM15</source>
-        <translation type="unfinished"></translation>
+        <translation>COM15</translation>
     </message>
     <message>
         <source>COM16</source>
-        <translation type="unfinished"></translation>
+        <translation>COM16</translation>
     </message>
     <message>
         <source>COM17</source>
-        <translation type="unfinished"></translation>
+        <translation>COM17</translation>
     </message>
     <message>
         <source>COM18</source>
-        <translation type="unfinished"></translation>
+        <translation>COM18</translation>
     </message>
     <message>
         <source>COM19</source>
-        <translation type="unfinished"></translation>
+        <translation>COM19</translation>
     </message>
     <message>
         <source>COM20</source>
-        <translation type="unfinished"></translation>
+        <translation>COM20</translation>
     </message>
     <message>
         <source>COM21</source>
-        <translation type="unfinished"></translation>
+        <translation>COM21</translation>
     </message>
     <message>
         <source>COM22</source>
-        <translation type="unfinished"></translation>
+        <translation>COM22</translation>
     </message>
     <message>
         <source>COM23</source>
-        <translation type="unfinished"></translation>
+        <translation>COM23</translation>
     </message>
     <message>
         <source>COM24</source>
-        <translation type="unfinished"></translation>
+        <translation>COM24</translation>
     </message>
     <message>
         <source>COM25</source>
-        <translation type="unfinished"></translation>
+        <translation>COM25</translation>
     </message>
     <message>
         <source>COM26</source>
-        <translation type="unfinished"></translation>
+        <translation>COM26</translation>
     </message>
     <message>
         <source>COM27</source>
-        <translation type="unfinished"></translation>
+        <translation>COM27</translation>
     </message>
     <message>
         <source>COM28</source>
-        <translation type="unfinished"></translation>
+        <translation>COM28</translation>
     </message>
     <message>
         <source>COM29</source>
-        <translation type="unfinished"></translation>
+        <translation>COM29</translation>
     </message>
     <message>
         <source>COM30</source>
-        <translation type="unfinished"></translation>
+        <translation>COM30</translation>
     </message>
     <message>
         <source>シリアルポートの通信速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial port speed</translation>
     </message>
     <message>
         <source>4800bps</source>
-        <translation type="unfinished"></translation>
+        <translation>4800bps</translation>
     </message>
     <message>
         <source>9600bps</source>
-        <translation type="unfinished"></translation>
+        <translation>9600bps</translation>
     </message>
     <message>
         <source>19200bps</source>
-        <translation type="unfinished"></translation>
+        <translation>19200bps</translation>
     </message>
     <message>
         <source>38400bps</source>
-        <translation type="unfinished"></translation>
+        <translation>38400bps</translation>
     </message>
     <message>
         <source>ICOM RIG</source>
-        <translation type="unfinished"></translation>
+        <translation>ICOM RIG</translation>
     </message>
     <message>
         <source>リグの CI-V アドレス (16進2桁、既定 6E。FD・FE は使えません)</source>
-        <translation type="unfinished"></translation>
+        <translation>The rig&apos;s CI-V address (2 hex digits, default 6E; FD and FE cannot be used)</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>パソコン側の CI-V アドレス (16進2桁、既定 50。FD・FE は使えません)</source>
-        <translation type="unfinished"></translation>
+        <translation>The PC&apos;s CI-V address (2 hex digits, default 50; FD and FE cannot be used)</translation>
     </message>
     <message>
         <source>Kelvane IC-7600 CW contorol経由で制御</source>
-        <translation type="unfinished"></translation>
+        <translation>Control via Kelvane IC-7600 CW contorol</translation>
     </message>
     <message>
         <source>オンで、ICOM の CI-V コマンドをシリアルポートでなく Kelvane へ UDP で送ります (送り先は ｼｽﾃﾑ設定(2) の IP・Port)</source>
-        <translation type="unfinished"></translation>
+        <translation>On: ICOM CI-V commands are sent to Kelvane by UDP instead of the serial port (to the IP and Port on System (2))</translation>
     </message>
     <message>
         <source>Hamlib rigctld</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamlib rigctld</translation>
     </message>
     <message>
         <source>rigctld のホスト名または IP アドレス (既定 127.0.0.1)。コマンド形式が Hamlib のときに使います</source>
-        <translation type="unfinished"></translation>
+        <translation>Host name or IP address of rigctld (default 127.0.0.1). Used when the command set is Hamlib</translation>
     </message>
     <message>
         <source>ポート</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>rigctld のポート番号 (1〜65535、既定 4532)</source>
-        <translation type="unfinished"></translation>
+        <translation>Port number of rigctld (1-65535, default 4532)</translation>
     </message>
     <message>
         <source>ｼｽﾃﾑ設定(2)</source>
-        <translation type="unfinished"></translation>
+        <translation>System (2)</translation>
     </message>
     <message>
         <source> HAMLOG 道の駅の設定 </source>
-        <translation type="unfinished"></translation>
+        <translation> HAMLOG roadside stations </translation>
     </message>
     <message>
         <source>道の駅 (地域コードが「県名-番号」) のスポットの照合と転送の設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Matching and transfer of roadside station spots (location code &quot;prefecture-number&quot;)</translation>
     </message>
     <message>
         <source>HAMLOG照合対象 </source>
-        <translation type="unfinished"></translation>
+        <translation>Match in HAMLOG </translation>
     </message>
     <message>
         <source>CODE 条件で、道の駅コードを HAMLOG の交信記録のどの欄から探すか</source>
-        <translation type="unfinished"></translation>
+        <translation>Which field of the HAMLOG QSO records the CODE condition searches for roadside station codes</translation>
     </message>
     <message>
         <source>Remarks1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarks1</translation>
     </message>
     <message>
         <source>道の駅コードを Remarks1 から探します</source>
-        <translation type="unfinished"></translation>
+        <translation>Look for roadside station codes in Remarks1</translation>
     </message>
     <message>
         <source>Remarks2</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarks2</translation>
     </message>
     <message>
         <source>道の駅コードを Remarks2 から探します</source>
-        <translation type="unfinished"></translation>
+        <translation>Look for roadside station codes in Remarks2</translation>
     </message>
     <message>
         <source>両方</source>
-        <translation type="unfinished"></translation>
+        <translation>Both</translation>
     </message>
     <message>
         <source>道の駅コードを Remarks1 と Remarks2 の両方から探します</source>
-        <translation type="unfinished"></translation>
+        <translation>Look for roadside station codes in both Remarks1 and Remarks2</translation>
     </message>
     <message>
         <source>なし</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>道の駅コードは照合しません (道の駅のスポットは CODE 条件を満たすものとします)</source>
-        <translation type="unfinished"></translation>
+        <translation>Roadside station codes are not matched (roadside station spots are taken to meet the CODE condition)</translation>
     </message>
     <message>
         <source>転送先</source>
-        <translation type="unfinished"></translation>
+        <translation>Target</translation>
     </message>
     <message>
         <source>転送時に道の駅名を書き込む HAMLOG の欄</source>
-        <translation type="unfinished"></translation>
+        <translation>HAMLOG field the roadside station name is written to on transfer</translation>
     </message>
     <message>
         <source>道の駅名を Remarks1 へ転送します</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer the roadside station name to Remarks1</translation>
     </message>
     <message>
         <source>道の駅名を Remarks2 へ転送します</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer the roadside station name to Remarks2</translation>
     </message>
     <message>
         <source>道の駅名は転送しません</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not transfer the roadside station name</translation>
     </message>
     <message>
         <source>「道の駅 」先頭付加</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefix &quot;道の駅 &quot;</translation>
     </message>
     <message>
         <source>オンで、転送する道の駅名の先頭に「道の駅 」を付けます</source>
-        <translation type="unfinished"></translation>
+        <translation>On: &quot;道の駅 &quot; (&quot;roadside station&quot;) is put in front of the transferred roadside station name</translation>
     </message>
     <message>
         <source> HAMLOG Remarks (Comments) の転送設定 </source>
-        <translation type="unfinished"></translation>
+        <translation> HAMLOG Remarks (Comments) transfer </translation>
     </message>
     <message>
         <source>スポットのコメント (RMKS の列) を HAMLOG のどの欄へ転送するか</source>
-        <translation type="unfinished"></translation>
+        <translation>Which HAMLOG field the spot&apos;s comment (the RMKS column) is transferred to</translation>
     </message>
     <message>
         <source>コメントを Remarks1 へ転送します</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer the comment to Remarks1</translation>
     </message>
     <message>
         <source>コメントを Remarks2 へ転送します</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer the comment to Remarks2</translation>
     </message>
     <message>
         <source>コメントは転送しません</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not transfer the comment</translation>
     </message>
     <message>
         <source> HAMLOG Rigの周波数設定 キー割当</source>
-        <translation type="unfinished"></translation>
+        <translation> HAMLOG rig frequency key</translation>
     </message>
     <message>
         <source>HAMLOG で Rig の周波数設定に割り当てたキー。HAMLOG の設定と同じにしてください</source>
-        <translation type="unfinished"></translation>
+        <translation>The key assigned in HAMLOG to the rig frequency setting. Make it the same as in HAMLOG&apos;s settings</translation>
     </message>
     <message>
         <source>CTRL</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL</translation>
     </message>
     <message>
         <source>オンで、Rig周波数設定キーと一緒に CTRL を押します</source>
-        <translation type="unfinished"></translation>
+        <translation>On: CTRL is held with the rig frequency key</translation>
     </message>
     <message>
         <source>SHIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>SHIFT</translation>
     </message>
     <message>
         <source>オンで、Rig周波数設定キーと一緒に SHIFT を押します</source>
-        <translation type="unfinished"></translation>
+        <translation>On: SHIFT is held with the rig frequency key</translation>
     </message>
     <message>
         <source>ALT</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>オンで、Rig周波数設定キーと一緒に ALT を押します</source>
-        <translation type="unfinished"></translation>
+        <translation>On: ALT is held with the rig frequency key</translation>
     </message>
     <message>
         <source>HAMLOG の Rig周波数設定キー (既定 HOME)</source>
-        <translation type="unfinished"></translation>
+        <translation>HAMLOG&apos;s rig frequency key (default HOME)</translation>
     </message>
     <message>
         <source> HAMLOGまたはKelvaneへ転送した後の動作設定  ( 巡回転送リスト画面が非表示のとき ） </source>
-        <translation type="unfinished"></translation>
+        <translation> After a transfer to HAMLOG or Kelvane  ( patrol list window hidden ) </translation>
     </message>
     <message>
         <source>転送した後のフォーカスとマウス (巡回リスト画面が表示されているときは元の画面に戻ります)</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus and mouse after a transfer (while a patrol list window is shown, the original window gets the focus back)</translation>
     </message>
     <message>
         <source>HAMLOGまたはKelvaneにフォーカス</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus HAMLOG or Kelvane</translation>
     </message>
     <message>
         <source>オンで、転送後に HAMLOG (または Kelvane) を前面にします。オフなら元の画面に戻ります</source>
-        <translation type="unfinished"></translation>
+        <translation>On: HAMLOG (or Kelvane) comes to the front after a transfer. Off: the original window gets the focus back</translation>
     </message>
     <message>
         <source>同時にマウスを移動</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the mouse too</translation>
     </message>
     <message>
         <source>オンで、マウスポインタも HAMLOG (または Kelvane) の画面へ移します</source>
-        <translation type="unfinished"></translation>
+        <translation>On: the mouse pointer moves to the HAMLOG (or Kelvane) window as well</translation>
     </message>
     <message>
         <source> HAMLOGへ転送する列設定 （ Mode2・Log一覧 スペース区切りの列位置 ) </source>
-        <translation type="unfinished"></translation>
+        <translation> Columns for HAMLOG transfer ( Mode2 log list, space-separated ) </translation>
     </message>
     <message>
         <source>整列表示 (Mode2) のログの行で、スペースで区切った何列目がその項目か</source>
-        <translation type="unfinished"></translation>
+        <translation>Which space-separated column of a log line in the aligned view (Mode2) holds each item</translation>
     </message>
     <message>
         <source>DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATE</translation>
     </message>
     <message>
         <source>日付の列番号 (1〜20)。巡回リストの時間経過の判定に使います</source>
-        <translation type="unfinished"></translation>
+        <translation>Column number of the date (1-20). Used for the patrol list&apos;s age check</translation>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>TIME</translation>
     </message>
     <message>
         <source>時刻の列番号 (1〜20)。巡回リストの時間経過の判定に使います</source>
-        <translation type="unfinished"></translation>
+        <translation>Column number of the time (1-20). Used for the patrol list&apos;s age check</translation>
     </message>
     <message>
         <source>CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>CALL</translation>
     </message>
     <message>
         <source>コールサインの列番号 (1〜20、空欄なら転送しません)</source>
-        <translation type="unfinished"></translation>
+        <translation>Column number of the call sign (1-20; empty: not transferred)</translation>
     </message>
     <message>
         <source>周波数 (kHz) の列番号 (1〜20、空欄なら転送しません)。巡回リストのバンドの判定にも使います</source>
-        <translation type="unfinished"></translation>
+        <translation>Column number of the frequency in kHz (1-20; empty: not transferred). Also used for the patrol list&apos;s band check</translation>
     </message>
     <message>
         <source>モードの列番号 (1〜20、空欄なら転送しません)</source>
-        <translation type="unfinished"></translation>
+        <translation>Column number of the mode (1-20; empty: not transferred)</translation>
     </message>
     <message>
         <source>地域コードの列番号 (1〜20、空欄なら転送しません)</source>
-        <translation type="unfinished"></translation>
+        <translation>Column number of the location code (1-20; empty: not transferred)</translation>
     </message>
     <message>
         <source>QTH</source>
-        <translation type="unfinished"></translation>
+        <translation>QTH</translation>
     </message>
     <message>
         <source>QTH の列番号 (1〜20、空欄なら転送しません)。都・道・府・県・市を含む漢字の QTH だけが転送されます</source>
-        <translation type="unfinished"></translation>
+        <translation>Column number of the QTH (1-20; empty: not transferred). Only a kanji QTH that names a prefecture or city (-to, -do, -fu, -ken, -shi) is transferred</translation>
     </message>
     <message>
         <source>RMKS</source>
-        <translation type="unfinished"></translation>
+        <translation>RMKS</translation>
     </message>
     <message>
         <source>コメントの列番号 (2〜20、空欄なら転送しません)</source>
-        <translation type="unfinished"></translation>
+        <translation>Column number of the comment (2-20; empty: not transferred)</translation>
     </message>
     <message>
         <source> Http：定義文 $#xx</source>
-        <translation type="unfinished"></translation>
+        <translation> Http: slots $#xx</translation>
     </message>
     <message>
         <source>抽出条件文 (Http:) の $#01〜$#20 のうち、各項目が入る抽出文字列番号</source>
-        <translation type="unfinished"></translation>
+        <translation>Which slot of $#01-$#20 in the extraction template (Http:) holds each item</translation>
     </message>
     <message>
         <source>日付が入る抽出文字列番号 (1〜20、範囲外は 02)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot number of the date (1-20; out of range: 02)</translation>
     </message>
     <message>
         <source>時刻が入る抽出文字列番号 (1〜20、範囲外は 03)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot number of the time (1-20; out of range: 03)</translation>
     </message>
     <message>
         <source>コールサインが入る抽出文字列番号 (1〜20、範囲外は 04)。ファーストQSOの判定に使います</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot number of the call sign (1-20; out of range: 04). Used for the first-QSO check</translation>
     </message>
     <message>
         <source>周波数 (kHz) が入る抽出文字列番号 (1〜20、範囲外は 05)。ファーストQSOの判定に使います</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot number of the frequency in kHz (1-20; out of range: 05). Used for the first-QSO check</translation>
     </message>
     <message>
         <source>モードが入る抽出文字列番号 (1〜20、範囲外は 06)。ファーストQSOの判定に使います</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot number of the mode (1-20; out of range: 06). Used for the first-QSO check</translation>
     </message>
     <message>
         <source>地域コードが入る抽出文字列番号 (1〜20、範囲外は 07)。ファーストQSOの判定に使います</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot number of the location code (1-20; out of range: 07). Used for the first-QSO check</translation>
     </message>
     <message>
         <source>QTH (地名) が入る抽出文字列番号 (1〜20、範囲外は 08)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot number of the QTH (place name) (1-20; out of range: 08)</translation>
     </message>
     <message>
         <source>コメントが入る抽出文字列番号 (1〜20、範囲外は 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot number of the comment (1-20; out of range: 10)</translation>
     </message>
     <message>
         <source> HAMLOGへ転送時にKelvaneへ同時転送</source>
-        <translation type="unfinished"></translation>
+        <translation> Also to Kelvane on HAMLOG transfer</translation>
     </message>
     <message>
         <source>HAMLOG へ転送するとき、Kelvane にも UDP で送る項目と送り先</source>
-        <translation type="unfinished"></translation>
+        <translation>What is also sent to Kelvane by UDP on a transfer to HAMLOG, and where to</translation>
     </message>
     <message>
         <source>オンで、コールサインを Kelvane へ送ります</source>
-        <translation type="unfinished"></translation>
+        <translation>On: the call sign is sent to Kelvane</translation>
     </message>
     <message>
         <source>オンで、地域コードを Kelvane へ送ります (道の駅は HAMLOG 用のコード)</source>
-        <translation type="unfinished"></translation>
+        <translation>On: the location code is sent to Kelvane (for a roadside station, HAMLOG&apos;s code)</translation>
     </message>
     <message>
         <source>オンで、QTH を Kelvane へ送ります</source>
-        <translation type="unfinished"></translation>
+        <translation>On: the QTH is sent to Kelvane</translation>
     </message>
     <message>
         <source>CW以外クリア</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear non-CW</translation>
     </message>
     <message>
         <source>オンで、CW 以外のスポットを転送するとき Kelvane の入力をクリアします</source>
-        <translation type="unfinished"></translation>
+        <translation>On: Kelvane&apos;s input is cleared when a spot other than CW is transferred</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Kelvane の IP アドレス (既定 127.0.0.1、空欄なら送りません)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane&apos;s IP address (default 127.0.0.1; empty: nothing is sent)</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Kelvane の UDP ポート番号 (既定 10001、1〜65535 以外なら送りません)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane&apos;s UDP port number (default 10001; outside 1-65535 nothing is sent)</translation>
     </message>
     <message>
         <source>使用説明</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage</translation>
     </message>
     <message>
         <source>① 各設定内容はこの画面を閉じメイン画面へ戻るときに有効になります。</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Settings take effect when you close this window and return to the main window.</translation>
     </message>
     <message>
         <source>② 各項目の説明はマウスカーソル下のヒント表示をご参照ください。</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Hover over an item to see a hint explaining it.</translation>
     </message>
     <message>
         <source>③ 起動中の HAMLOG とデータベースを共有するには、HAMLOG の共有オープンの設定をオンにして HAMLOG を再起動してください。</source>
-        <translation type="unfinished"></translation>
+        <translation>3. To share the database with a running HAMLOG, turn on HAMLOG&apos;s shared-open setting and restart HAMLOG.</translation>
     </message>
     <message>
         <source>④ 転送を使うときは、HAMLOG の「確定後にリグから周波数とモードを取得しない」設定をオンにしてください。</source>
-        <translation type="unfinished"></translation>
+        <translation>4. To use transfers, turn on the HAMLOG setting &quot;do not get frequency and mode from the rig after confirming&quot;.</translation>
     </message>
     <message>
         <source>クラスター</source>
-        <translation type="unfinished"></translation>
+        <translation>Cluster</translation>
     </message>
     <message>
         <source> クラスター1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Cluster 1 </translation>
     </message>
     <message>
         <source>接続する</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect</translation>
     </message>
     <message>
         <source>このクラスター (DXクラスター / スキマー) に telnet で接続し、スポットを受信します</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect to this cluster (DX cluster / skimmer) by telnet and receive its spots</translation>
     </message>
     <message>
         <source>ホスト</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>クラスターのホスト名または IP アドレス</source>
-        <translation type="unfinished"></translation>
+        <translation>Host name or IP address of the cluster</translation>
     </message>
     <message>
         <source>クラスターのポート番号 (1〜65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Port number of the cluster (1-65535)</translation>
     </message>
     <message>
         <source>コールサイン</source>
-        <translation type="unfinished"></translation>
+        <translation>Call sign</translation>
     </message>
     <message>
         <source>ログインに使うコールサイン</source>
-        <translation type="unfinished"></translation>
+        <translation>Call sign used to log in</translation>
     </message>
     <message>
         <source>パスワード</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>求められたときだけ送るパスワード (不要なら空欄)</source>
-        <translation type="unfinished"></translation>
+        <translation>Password, sent only when asked for (leave empty if not needed)</translation>
     </message>
     <message>
         <source>判定リスト</source>
-        <translation type="unfinished"></translation>
+        <translation>Lists</translation>
     </message>
     <message>
         <source>このクラスターのスポットを List1 で判定します</source>
-        <translation type="unfinished"></translation>
+        <translation>Check this cluster&apos;s spots with List1</translation>
     </message>
     <message>
         <source>このクラスターのスポットを List2 で判定します</source>
-        <translation type="unfinished"></translation>
+        <translation>Check this cluster&apos;s spots with List2</translation>
     </message>
     <message>
         <source>このクラスターのスポットを List3 で判定します</source>
-        <translation type="unfinished"></translation>
+        <translation>Check this cluster&apos;s spots with List3</translation>
     </message>
     <message>
         <source>最小S/N(dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Min S/N(dB)</translation>
     </message>
     <message>
         <source>スキマーのスポットはこの S/N (dB) 未満を無視します</source>
-        <translation type="unfinished"></translation>
+        <translation>Skimmer spots below this S/N (dB) are ignored</translation>
     </message>
     <message>
         <source> クラスター2 </source>
-        <translation type="unfinished"></translation>
+        <translation> Cluster 2 </translation>
     </message>
     <message>
         <source>同じ局・バンド・モードの再通知を抑える時間 (分)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore repeats of same call/band/mode (min)</translation>
     </message>
     <message>
         <source>この時間内に同じコールサイン・バンド・モードで再び現れたスポットは新規として通知しません (0 で抑制なし)。Webページのスポットにも適用されます</source>
-        <translation type="unfinished"></translation>
+        <translation>A spot seen again with the same call sign, band and mode within this time is not alerted as new (0: no limit). Also applies to spots from web pages</translation>
+    </message>
+    <message>
+        <source>表示言語：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>画面の言語。自動はシステムの言語に従います（日本語以外は英語）</source>
+        <translation>The language of the windows. Automatic follows the system&apos;s language (English for any but Japanese)</translation>
+    </message>
+    <message>
+        <source>自動（システムの言語）</source>
+        <translation>Automatic (system language)</translation>
+    </message>
+    <message>
+        <source>次回の起動から有効になります。</source>
+        <translation>Takes effect at the next start.</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>Tarnwick  メール送信ステータス</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwick  Mail status</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source> Tarnwick v3.04 巡回転送リスト </source>
-        <translation type="unfinished"></translation>
+        <translation> Tarnwick v3.04 Patrol list </translation>
     </message>
     <message>
         <source>巡回</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrol</translation>
     </message>
     <message>
         <source>チェックで巡回転送を開始します</source>
-        <translation type="unfinished"></translation>
+        <translation>Tick to start the patrol transfer</translation>
     </message>
     <message>
         <source>ワッチ時間（秒）</source>
-        <translation type="unfinished"></translation>
+        <translation>Watch time (seconds)</translation>
     </message>
     <message>
         <source>▼</source>
-        <translation type="unfinished"></translation>
+        <translation>▼</translation>
     </message>
     <message>
         <source>次の行へ</source>
-        <translation type="unfinished"></translation>
+        <translation>Next row</translation>
     </message>
     <message>
         <source>▲</source>
-        <translation type="unfinished"></translation>
+        <translation>▲</translation>
     </message>
     <message>
         <source>前の行へ</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous row</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>再セット</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>時間経過とバンドで全行のチェックを付け直します</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-tick all rows by age and band</translation>
     </message>
     <message>
         <source>自動</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>3秒毎に再セット</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset every 3 seconds</translation>
     </message>
     <message>
         <source>全解除</source>
-        <translation type="unfinished"></translation>
+        <translation>Untick</translation>
     </message>
     <message>
         <source>全削除</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>new</translation>
     </message>
     <message>
         <source>新着の行で巡回リストを置き換えます</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace the patrol list with the newest lines</translation>
     </message>
     <message>
         <source>全巡回解除</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop all</translation>
     </message>
     <message>
         <source>最前面</source>
-        <translation type="unfinished"></translation>
+        <translation>On top</translation>
     </message>
 </context>
 </TS>
