@@ -2,6 +2,591 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AdifFirstQsoCheck</name>
+    <message>
+        <source>見つかりません</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>大きすぎます (上限 500 MB)</source>
+        <translation>too large (limit 500 MB)</translation>
+    </message>
+    <message>
+        <source>開けません</source>
+        <translation>cannot open</translation>
+    </message>
+    <message>
+        <source>メモリが足りません</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>読み取りに失敗しました</source>
+        <translation>read failed</translation>
+    </message>
+</context>
+<context>
+    <name>ClusterFeed</name>
+    <message>
+        <source>切断されました</source>
+        <translation>disconnected</translation>
+    </message>
+    <message>
+        <source>応答がありません</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>接続を拒否されました</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>ホストが見つかりません</source>
+        <translation>host not found</translation>
+    </message>
+    <message>
+        <source>ホスト・ポート・コールサインを設定してください</source>
+        <translation>set the host, port and call sign</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>接続中</source>
+        <translation>connecting</translation>
+    </message>
+    <message>
+        <source>ログイン済 %1</source>
+        <translation>logged in %1</translation>
+    </message>
+    <message>
+        <source>再接続 %1秒後</source>
+        <translation>reconnecting in %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>CycleReport</name>
+    <message>
+        <source>スポット 1 件</source>
+        <translation>1 spot</translation>
+    </message>
+    <message>
+        <source>スポット %1 件</source>
+        <translation>%1 spots</translation>
+    </message>
+    <message>
+        <source>%1、%2 行は長すぎるため除外 (%3 KB 超)</source>
+        <translation>%1, %2 skipped (longer than %3 KB)</translation>
+    </message>
+    <message>
+        <source>URL が不正</source>
+        <translation>address refused</translation>
+    </message>
+    <message>
+        <source>ホストが見つかりません</source>
+        <translation>host not found</translation>
+    </message>
+    <message>
+        <source>接続拒否</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>接続できません</source>
+        <translation>no connection</translation>
+    </message>
+    <message>
+        <source>タイムアウト</source>
+        <translation>time-out</translation>
+    </message>
+    <message>
+        <source>TLS 証明書を拒否</source>
+        <translation>TLS certificate refused</translation>
+    </message>
+    <message>
+        <source>TLS 失敗</source>
+        <translation>TLS failed</translation>
+    </message>
+    <message>
+        <source>ページが大きすぎます</source>
+        <translation>page too large</translation>
+    </message>
+    <message>
+        <source>リダイレクトが多すぎます</source>
+        <translation>too many redirects</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>取得失敗</source>
+        <translation>fetch failed</translation>
+    </message>
+    <message>
+        <source>%1 バイト超</source>
+        <translation>over %1 bytes</translation>
+    </message>
+    <message>
+        <source>サーバーが %1 ms 無応答</source>
+        <translation>server silent for %1 ms</translation>
+    </message>
+    <message>
+        <source>スポット 0 件: 区切り先頭ワードが見つかりません</source>
+        <translation>0 spots: start word not found</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>OK、%1</source>
+        <translation>OK, %1</translation>
+    </message>
+    <message>
+        <source>OK %1 (新規 %2)</source>
+        <translation>OK %1 (%2 new)</translation>
+    </message>
+    <message>
+        <source>OK %1 (新規 %2)、除外 %3</source>
+        <translation>OK %1 (%2 new), %3 skipped</translation>
+    </message>
+</context>
+<context>
+    <name>LogbookFolder</name>
+    <message>
+        <source>以下のファイルが不足しています     </source>
+        <translation>The following files are missing</translation>
+    </message>
+</context>
+<context>
+    <name>LogbookHelperProcess</name>
+    <message>
+        <source>HAMLOG 補助プログラムが停止しました (次の確認で起動し直します)</source>
+        <translation>The HAMLOG helper stopped (it is started again at the next check)</translation>
+    </message>
+    <message>
+        <source>HAMLOG 補助プログラムの答えが長すぎます (止めて、次の確認で起動し直します)</source>
+        <translation>The HAMLOG helper&apos;s answer is too long (stopped; started again at the next check)</translation>
+    </message>
+    <message>
+        <source>HAMLOG 補助プログラムが %1 秒以内に答えません (止めて、次の確認で起動し直します)</source>
+        <translation>The HAMLOG helper did not answer within %1 s (stopped; started again at the next check)</translation>
+    </message>
+    <message>
+        <source>HAMLOG 補助プログラムがありません: %1</source>
+        <translation>HAMLOG helper not found: %1</translation>
+    </message>
+    <message>
+        <source>HAMLOG 補助プログラムを起動できません: %1</source>
+        <translation>Cannot start the HAMLOG helper: %1</translation>
+    </message>
+    <message>
+        <source>HAMLOG 補助プログラムの版が合いません: %1</source>
+        <translation>The HAMLOG helper is of another version: %1</translation>
+    </message>
+    <message>
+        <source>HAMLOG 補助プログラム: %1</source>
+        <translation>HAMLOG helper: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MailNotifier</name>
+    <message>
+        <source>宛先が local@domain の形ではないため送りません: %1</source>
+        <translation>recipient refused, not of the form local@domain: %1</translation>
+    </message>
+    <message>
+        <source>SMTP サーバーが設定されていません</source>
+        <translation>no SMTP server is set</translation>
+    </message>
+    <message>
+        <source>SMTP ポートが設定されていません</source>
+        <translation>no SMTP port is set</translation>
+    </message>
+    <message>
+        <source>宛先が設定されていません</source>
+        <translation>no recipient is set</translation>
+    </message>
+    <message>
+        <source>libcurl の転送を作れません</source>
+        <translation>libcurl cannot create a transfer</translation>
+    </message>
+    <message>
+        <source>SMTP サーバー名が正しくありません: %1</source>
+        <translation>the SMTP server name is not valid: %1</translation>
+    </message>
+    <message>
+        <source>中止しました</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>すでに %1 通のメールが送信待ちです</source>
+        <translation>%1 mails are already waiting</translation>
+    </message>
+    <message>
+        <source>--  メールを破棄しました: %1  --</source>
+        <translation>--  Mail dropped: %1  --</translation>
+    </message>
+    <message>
+        <source>--  次のメールはこの送信が終わるまで待ちます  --</source>
+        <translation>--  Next mail waits until this one is done  --</translation>
+    </message>
+    <message>
+        <source>--  メールを送信しました  --</source>
+        <translation>--  Mail sent  --</translation>
+    </message>
+    <message>
+        <source>--  メールを送信できませんでした: %1  --</source>
+        <translation>--  Mail not sent: %1  --</translation>
+    </message>
+</context>
+<context>
+    <name>RigControl</name>
+    <message>
+        <source>失敗</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>開けません</source>
+        <translation>cannot open</translation>
+    </message>
+</context>
+<context>
+    <name>RigctldRigDriver</name>
+    <message>
+        <source>応答なし</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>Hamlib rigctld (%1) から応答がありません</source>
+        <translation>No answer from Hamlib rigctld (%1)</translation>
+    </message>
+    <message>
+        <source>応答が長すぎます</source>
+        <translation>reply too long</translation>
+    </message>
+    <message>
+        <source>Hamlib rigctld (%1) の応答が長すぎるため切断しました</source>
+        <translation>Disconnected from Hamlib rigctld (%1): its reply was too long</translation>
+    </message>
+    <message>
+        <source>求めていないデータ</source>
+        <translation>unasked data</translation>
+    </message>
+    <message>
+        <source>Hamlib rigctld (%1) から求めていないデータが届いたため切断しました</source>
+        <translation>Disconnected from Hamlib rigctld (%1): it sent data nobody asked for</translation>
+    </message>
+    <message>
+        <source>Hamlib rigctld がエラーを返しました: RPRT %1 (%2)</source>
+        <translation>Hamlib rigctld returned an error: RPRT %1 (%2)</translation>
+    </message>
+    <message>
+        <source>接続できません</source>
+        <translation>cannot connect</translation>
+    </message>
+    <message>
+        <source>Hamlib rigctld (%1) に接続できません</source>
+        <translation>Cannot connect to Hamlib rigctld (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1 に書き込めません</source>
+        <translation>Cannot write %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpotVerdict</name>
+    <message>
+        <source>リスト%1</source>
+        <translation>List%1</translation>
+    </message>
+    <message>
+        <source>%1: 語句「%2」</source>
+        <translation>%1: words &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: 1&apos;st QSO</source>
+        <translation>%1: first QSO</translation>
+    </message>
+    <message>
+        <source>対象外 (%1 は不参加)</source>
+        <translation>not wanted (%1 does not take part)</translation>
+    </message>
+    <message>
+        <source>対象外</source>
+        <translation>not wanted</translation>
+    </message>
+    <message>
+        <source>ログにあり</source>
+        <translation>in the log</translation>
+    </message>
+    <message>
+        <source>重複</source>
+        <translation>repeat</translation>
+    </message>
+    <message>
+        <source>重複 (%1)</source>
+        <translation>repeat (%1)</translation>
+    </message>
+    <message>
+        <source>交信済み</source>
+        <translation>worked before</translation>
+    </message>
+    <message>
+        <source>SNR 不足</source>
+        <translation>SNR too low</translation>
+    </message>
+    <message>
+        <source>参加リストなし</source>
+        <translation>no list takes part</translation>
+    </message>
+    <message>
+        <source>長すぎる行</source>
+        <translation>line too long</translation>
+    </message>
+    <message>
+        <source>通知テンプレートに印なし</source>
+        <translation>no marked slot in the template</translation>
+    </message>
+    <message>
+        <source>新しいスポットとしてログに載りました。</source>
+        <translation>Logged as a new spot.</translation>
+    </message>
+    <message>
+        <source>どのリストにも該当しないため、ログに載りませんでした。</source>
+        <translation>Not logged: no list wants it.</translation>
+    </message>
+    <message>
+        <source>同じ行がすでにログにあるため、新しいスポットではありません。</source>
+        <translation>Not new: the same line is already in the log.</translation>
+    </message>
+    <message>
+        <source>同じ局・バンド・モードを少し前に見たため (周波数の移動 1 kHz 未満)、新しいスポットではありません。</source>
+        <translation>Not new: the same station, band and mode was seen a moment ago (moved less than 1 kHz).</translation>
+    </message>
+    <message>
+        <source>前に見た時刻と取得元: %1</source>
+        <translation>Seen before: %1</translation>
+    </message>
+    <message>
+        <source>1&apos;st QSO チェックの答えが「交信済み」のため、ログに載りませんでした。</source>
+        <translation>Not logged: the first-QSO check says &quot;worked before&quot;.</translation>
+    </message>
+    <message>
+        <source>スキマーのスポットの SNR %1 dB が、フィードの下限 %2 dB より低いため、取り上げませんでした。</source>
+        <translation>A skimmer spot at %1 dB SNR, below the feed&apos;s floor of %2 dB: not taken.</translation>
+    </message>
+    <message>
+        <source>この取得元にチェックの入ったリストがないため、どのリストも調べませんでした。</source>
+        <translation>No list is ticked for this source, so no list was checked.</translation>
+    </message>
+    <message>
+        <source>スポット行が長すぎる (64 KB 超) ため、読みませんでした。</source>
+        <translation>Not read: the spot line is too long (over 64 KB).</translation>
+    </message>
+    <message>
+        <source>通知テンプレートに印 (!) の付いた項目がないため、ログには何も載りません。</source>
+        <translation>Nothing can be logged: the notification template marks no slot with &quot;!&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: 語句「%2」に一致</source>
+        <translation>%1: matches the words &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: 1&apos;st QSO (未交信) — %2</source>
+        <translation>%1: first QSO (not worked) — %2</translation>
+    </message>
+    <message>
+        <source>%1: 語句「%2」に一致しますが、この取得元には参加していません</source>
+        <translation>%1: matches the words &quot;%2&quot;, but does not take part for this source</translation>
+    </message>
+    <message>
+        <source>%1: 交信済み — %2</source>
+        <translation>%1: worked before — %2</translation>
+    </message>
+</context>
+<context>
+    <name>StatusItems</name>
+    <message>
+        <source>未確認</source>
+        <translation>not checked</translation>
+    </message>
+    <message>
+        <source>読み込み済み</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>開けません</source>
+        <translation>cannot open</translation>
+    </message>
+    <message>
+        <source>ファイルではありません</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>大きすぎます</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>メモリ不足</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>読み取り失敗</source>
+        <translation>read failed</translation>
+    </message>
+    <message>
+        <source>%1 (URL 未設定)</source>
+        <translation>%1 (no address)</translation>
+    </message>
+    <message>
+        <source>起動後まだ確認していません</source>
+        <translation>not checked since the start</translation>
+    </message>
+    <message>
+        <source>メール</source>
+        <translation>mail</translation>
+    </message>
+    <message>
+        <source>(クリック: メール送信ステータス)</source>
+        <translation>(click: the mail status window)</translation>
+    </message>
+    <message>
+        <source>未送信</source>
+        <translation>none sent yet</translation>
+    </message>
+    <message>
+        <source>起動後、メールはまだ送信していません</source>
+        <translation>No mail sent since the start</translation>
+    </message>
+    <message>
+        <source>送信 %1</source>
+        <translation>sent %1</translation>
+    </message>
+    <message>
+        <source>%1 にメールを送信しました</source>
+        <translation>Mail sent at %1</translation>
+    </message>
+    <message>
+        <source>送信失敗 %1: %2</source>
+        <translation>failed %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 のメールは送信できませんでした: %2</source>
+        <translation>Mail not sent at %1: %2</translation>
+    </message>
+    <message>
+        <source>リグ</source>
+        <translation>rig</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>リグ制御はオフです</source>
+        <translation>Rig control is off</translation>
+    </message>
+    <message>
+        <source>Kelvane 経由</source>
+        <translation>via companion</translation>
+    </message>
+    <message>
+        <source>リグは Kelvane を通して制御します</source>
+        <translation>The rig is driven through the companion program</translation>
+    </message>
+    <message>
+        <source>メーカー不明</source>
+        <translation>no such maker</translation>
+    </message>
+    <message>
+        <source>設定のリグのメーカーはこのプログラムにありません</source>
+        <translation>The stored rig maker is not one this program knows</translation>
+    </message>
+    <message>
+        <source>%1 オープン</source>
+        <translation>%1 open</translation>
+    </message>
+    <message>
+        <source>%1 クローズ</source>
+        <translation>%1 closed</translation>
+    </message>
+    <message>
+        <source>シリアルポート %1 オープン</source>
+        <translation>Serial port %1 open</translation>
+    </message>
+    <message>
+        <source>シリアルポート %1 クローズ</source>
+        <translation>Serial port %1 closed</translation>
+    </message>
+    <message>
+        <source>Hamlib rigctld (%1)</source>
+        <translation>Hamlib rigctld at %1</translation>
+    </message>
+    <message>
+        <source>リスト%1</source>
+        <translation>List%1</translation>
+    </message>
+    <message>
+        <source>リスト%1 の 1&apos;st QSO チェック: ADIF ログ %2</source>
+        <translation>First-QSO check of list %1: ADIF log %2</translation>
+    </message>
+    <message>
+        <source>ADIF 読み込み中…</source>
+        <translation>ADIF reading…</translation>
+    </message>
+    <message>
+        <source>読み込み中</source>
+        <translation>being read</translation>
+    </message>
+    <message>
+        <source>ADIF %1 QSO、%2</source>
+        <translation>ADIF %1 QSOs, %2</translation>
+    </message>
+    <message>
+        <source>%1 QSO、%2 に読み込み</source>
+        <translation>%1 QSOs, read at %2</translation>
+    </message>
+    <message>
+        <source>%2 に読めませんでした (%1)。リストの語句だけで判定します</source>
+        <translation>unreadable (%1) at %2; the list&apos;s words alone decide</translation>
+    </message>
+    <message>
+        <source>HAMLOGフォルダ未選択</source>
+        <translation>HAMLOG folder: not chosen</translation>
+    </message>
+    <message>
+        <source>リスト%1 の 1&apos;st QSO チェック: HAMLOGフォルダ未選択</source>
+        <translation>First-QSO check of list %1: HAMLOG folder not chosen</translation>
+    </message>
+    <message>
+        <source>リスト%1 の 1&apos;st QSO チェック: HAMLOGフォルダ %2</source>
+        <translation>First-QSO check of list %1: HAMLOG folder %2</translation>
+    </message>
+    <message>
+        <source>HAMLOGフォルダ OK</source>
+        <translation>HAMLOG folder OK</translation>
+    </message>
+    <message>
+        <source>HAMLOGフォルダ: %1 がありません</source>
+        <translation>HAMLOG folder: %1 missing</translation>
+    </message>
+    <message>
+        <source>不足: %1</source>
+        <translation>missing: %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Tarnwick</source>
@@ -1815,6 +2400,338 @@
     <message>
         <source>最前面</source>
         <translation>On top</translation>
+    </message>
+</context>
+<context>
+    <name>TransferRunner</name>
+    <message>
+        <source>HAMLOG 転送: このシステムには HAMLOG の入力画面がありません</source>
+        <translation>HAMLOG transfer: this system has no HAMLOG input window</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::Application</name>
+    <message>
+        <source>新しいバージョンのＤＬＬを使用してください</source>
+        <translation>Please use a newer version of the DLL</translation>
+    </message>
+    <message>
+        <source>ADIF ログを読めません: %1 (%2)</source>
+        <translation>Cannot read the ADIF log: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::SoundFileDialog</name>
+    <message>
+        <source>WAVファイル (*.wav)</source>
+        <translation>Wave files (*.wav)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::SpotListModel</name>
+    <message>
+        <source>時刻</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>コール</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>周波数</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>バンド</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>取得元</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>スポッター</source>
+        <translation>Spotter</translation>
+    </message>
+    <message>
+        <source>コメント</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::TForm1</name>
+    <message>
+        <source>(C) Tarnwick 開発チーム  本ソフトは hamlog50.dll を使用しています</source>
+        <translation>(C) Tarnwick developers  This program uses hamlog50.dll</translation>
+    </message>
+    <message>
+        <source>待ち受け</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>接続受付</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>接続</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>切断</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>受信</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>送信</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1 はWebブラウザで開けません（http と https のアドレスだけを開きます）</source>
+        <translation>%1 cannot be opened in the web browser (only http and https addresses are opened)</translation>
+    </message>
+    <message>
+        <source>%1 を開けません（Webブラウザが見つからないか、起動できません）</source>
+        <translation>Cannot open %1 (no web browser was found, or it cannot be started)</translation>
+    </message>
+    <message>
+        <source>コピー   (&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>すべて選択   (&amp;A)</source>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>巡回リストを置換     (&amp;1)</source>
+        <translation>Replace the patrol list     (&amp;1)</translation>
+    </message>
+    <message>
+        <source>巡回リストに追加     (&amp;2)</source>
+        <translation>Add to the patrol list     (&amp;2)</translation>
+    </message>
+    <message>
+        <source>new (件置換)   (&amp;N)</source>
+        <translation>Replace with &amp;new</translation>
+    </message>
+    <message>
+        <source>スポット一覧...   (&amp;S)</source>
+        <translation>&amp;Spot list...</translation>
+    </message>
+    <message>
+        <source>newで置換 (%1件)  (&amp;N)</source>
+        <translation>Replace with &amp;new (%1 lines)</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::TForm2</name>
+    <message>
+        <source>フォルダを指定して下さい。</source>
+        <translation>Choose the folder</translation>
+    </message>
+    <message>
+        <source>ADIFファイル (*.adi *.ADI)</source>
+        <translation>ADIF files (*.adi *.ADI)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>ADIFファイルを指定して下さい。</source>
+        <translation>Choose the ADIF file</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::TForm4</name>
+    <message>
+        <source> Tarnwick v3.04 巡回転送リスト [ %1 ]</source>
+        <translation> Tarnwick v3.04 Patrol list [ %1 ]</translation>
+    </message>
+    <message>
+        <source>ﾏｰｸ &amp;&amp; ｽｷｯﾌﾟ</source>
+        <translation>Mark &amp;&amp; skip</translation>
+    </message>
+    <message>
+        <source>再セット</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>全削除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>選択行削除</source>
+        <translation>Delete selected rows</translation>
+    </message>
+    <message>
+        <source>選択行転送</source>
+        <translation>Transfer selected row</translation>
+    </message>
+    <message>
+        <source>全チェック</source>
+        <translation>Tick all</translation>
+    </message>
+    <message>
+        <source>全解除</source>
+        <translation>Untick</translation>
+    </message>
+    <message>
+        <source>巡回</source>
+        <translation>Patrol</translation>
+    </message>
+    <message>
+        <source>全巡回解除</source>
+        <translation>Stop all</translation>
+    </message>
+    <message>
+        <source>新着 ON</source>
+        <translation>New ON</translation>
+    </message>
+    <message>
+        <source>新着 OFF</source>
+        <translation>New OFF</translation>
+    </message>
+    <message>
+        <source>▼▲123ワッチ</source>
+        <translation>▼▲123 watch</translation>
+    </message>
+    <message>
+        <source>ワッチ(秒)</source>
+        <translation>Watch (s)</translation>
+    </message>
+    <message>
+        <source>1～10秒</source>
+        <translation>1-10 s</translation>
+    </message>
+    <message>
+        <source>11～20秒</source>
+        <translation>11-20 s</translation>
+    </message>
+    <message>
+        <source>21～30秒</source>
+        <translation>21-30 s</translation>
+    </message>
+    <message>
+        <source>40秒 ～</source>
+        <translation>40 s and up</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>最前面</source>
+        <translation>On top</translation>
+    </message>
+    <message>
+        <source>自動巡回設定</source>
+        <translation>Auto patrol</translation>
+    </message>
+    <message>
+        <source>LogALL new</source>
+        <translation>LogALL new</translation>
+    </message>
+    <message>
+        <source>%1件</source>
+        <translation>%1 lines</translation>
+    </message>
+    <message>
+        <source>時間経過設定</source>
+        <translation>Age limit</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>有効</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>メイン画面操作</source>
+        <translation>Main window</translation>
+    </message>
+    <message>
+        <source>手動アクセス</source>
+        <translation>Manual access</translation>
+    </message>
+    <message>
+        <source>CLR</source>
+        <translation>CLR</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>ワッチ(%1秒)</source>
+        <translation>Watch (%1 s)</translation>
+    </message>
+    <message>
+        <source>LogALL new (%1件)</source>
+        <translation>LogALL new (%1 lines)</translation>
+    </message>
+    <message>
+        <source>時間経過設定(%1分)</source>
+        <translation>Age limit (%1 min)</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::TSpotListForm</name>
+    <message>
+        <source>スポット一覧</source>
+        <translation>Spot list</translation>
+    </message>
+    <message>
+        <source>コール・文字で絞り込み</source>
+        <translation>Filter by call or text</translation>
+    </message>
+    <message>
+        <source>全バンド</source>
+        <translation>All bands</translation>
+    </message>
+    <message>
+        <source>全モード</source>
+        <translation>All modes</translation>
+    </message>
+    <message>
+        <source>全取得元</source>
+        <translation>All sources</translation>
+    </message>
+    <message>
+        <source>ログのみ</source>
+        <translation>Logged only</translation>
+    </message>
+    <message>
+        <source>巡回リストを置換     (&amp;1)</source>
+        <translation>Replace the patrol list     (&amp;1)</translation>
+    </message>
+    <message>
+        <source>巡回リストに追加     (&amp;2)</source>
+        <translation>Add to the patrol list     (&amp;2)</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include "acquire/page_decoding.h"
 #include "text/cp932.h"
+#include "text/shown_text.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
@@ -16,18 +17,22 @@ constexpr unsigned char kSb = 0xFA;
 constexpr unsigned char kSe = 0xF0;
 constexpr unsigned char kWill = 0xFB;
 
-QString ErrorText(QAbstractSocket::SocketError error, const QString& systemText) {
+constexpr const char* kClosed = UI_TEXT_NOOP("ClusterFeed", "切断されました");
+constexpr const char* kSilent = UI_TEXT_NOOP("ClusterFeed", "応答がありません");
+
+// Our words for the errors a user can act on; Qt's own text (in Qt's language) for the rest.
+ClusterFeed::Error ErrorOf(QAbstractSocket::SocketError error, const QString& systemText) {
   switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
-      return QStringLiteral("接続を拒否されました");
+      return {UI_TEXT_NOOP("ClusterFeed", "接続を拒否されました"), {}};
     case QAbstractSocket::HostNotFoundError:
-      return QStringLiteral("ホストが見つかりません");
+      return {UI_TEXT_NOOP("ClusterFeed", "ホストが見つかりません"), {}};
     case QAbstractSocket::RemoteHostClosedError:
-      return QStringLiteral("切断されました");
+      return {kClosed, {}};
     case QAbstractSocket::SocketTimeoutError:
-      return QStringLiteral("応答がありません");
+      return {kSilent, {}};
     default:
-      return systemText;
+      return {nullptr, systemText};
   }
 }
 
@@ -57,13 +62,13 @@ ClusterFeed::ClusterFeed(QObject* parent) : QObject(parent) {
   });
   connect(&loginTimer_, &QTimer::timeout, this, [this] {
     if (socket_.state() != QAbstractSocket::ConnectedState) {
-      ScheduleRetry(QStringLiteral("応答がありません"));
+      ScheduleRetry({kSilent, {}});
     } else if (!callSent_) {
       AnswerLogin();
     }
   });
   // A node that took the call and says nothing would stand "接続中" for ever.
-  connect(&answerTimer_, &QTimer::timeout, this, [this] { ScheduleRetry(QStringLiteral("応答がありません")); });
+  connect(&answerTimer_, &QTimer::timeout, this, [this] { ScheduleRetry({kSilent, {}}); });
 }
 
 ClusterFeed::~ClusterFeed() {
@@ -77,7 +82,7 @@ void ClusterFeed::Start(const FeedConnectionSettings& settings) {
   settings_ = settings;
   retryDelayMs_ = timing_.firstRetryMs;
   if (Trim(settings_.host).empty() || settings_.port < 1 || settings_.port > 65535 || Trim(settings_.call).empty()) {
-    lastError_ = QStringLiteral("ホスト・ポート・コールサインを設定してください");
+    lastError_ = {UI_TEXT_NOOP("ClusterFeed", "ホスト・ポート・コールサインを設定してください"), {}};
     emit stateChanged();
     return;
   }
@@ -91,7 +96,7 @@ void ClusterFeed::Stop() {
     timer->stop();
   }
   socket_.abort();
-  lastError_.clear();
+  lastError_ = {};
   SetState(State::Off);
 }
 
@@ -120,15 +125,15 @@ void ClusterFeed::OnConnected() {
 
 void ClusterFeed::OnDisconnected() {
   if (!started_ || retryTimer_.isActive()) return;
-  ScheduleRetry(lastError_.isEmpty() || state_ == State::LoggedIn ? QStringLiteral("切断されました") : lastError_);
+  ScheduleRetry(lastError_.Empty() || state_ == State::LoggedIn ? Error{kClosed, {}} : lastError_);
 }
 
 void ClusterFeed::OnError() {
   if (!started_ || retryTimer_.isActive()) return;
-  ScheduleRetry(ErrorText(socket_.error(), socket_.errorString()));
+  ScheduleRetry(ErrorOf(socket_.error(), socket_.errorString()));
 }
 
-void ClusterFeed::ScheduleRetry(const QString& error) {
+void ClusterFeed::ScheduleRetry(const Error& error) {
   lastError_ = error;
   for (QTimer* timer : {&idleTimer_, &promptTimer_, &loginTimer_, &readTimer_, &answerTimer_}) timer->stop();
   // The timer first: aborting a connected socket reports the disconnection at once.
@@ -225,7 +230,7 @@ void ClusterFeed::TakeLine(std::string bytes) {
       loginConfirmed_ = true;
       loggedInAt_ = QTime::currentTime();
       retryDelayMs_ = timing_.firstRetryMs;
-      lastError_.clear();
+      lastError_ = {};
       SetState(State::LoggedIn);
     }
   }
@@ -274,24 +279,30 @@ void ClusterFeed::SetState(State state) {
   emit stateChanged();
 }
 
+QString ClusterFeed::Error::Text() const {
+  return source != nullptr ? QString::fromStdString(UiText("ClusterFeed", source)) : systemText;
+}
+
 QString ClusterFeed::StateText() const {
   QString text;
   switch (state_) {
     case State::Off:
-      text = QStringLiteral("停止");
+      text = QString::fromStdString(UiText("ClusterFeed", "停止"));
       break;
     case State::Connecting:
-      text = QStringLiteral("接続中");
+      text = QString::fromStdString(UiText("ClusterFeed", "接続中"));
       break;
-    case State::LoggedIn:
-      return QStringLiteral("ログイン済 ") + loggedInAt_.toString(QStringLiteral("HH:mm"));
+    case State::LoggedIn: {
+      const std::string at = loggedInAt_.toString(QStringLiteral("HH:mm")).toStdString();
+      return QString::fromStdString(UiFill(UiText("ClusterFeed", "ログイン済 %1"), {at}));
+    }
     case State::Waiting: {
       const int seconds = (std::max(retryTimer_.remainingTime(), 0) + 999) / 1000;
-      text = QStringLiteral("再接続 %1秒後").arg(seconds);
+      text = QString::fromStdString(UiFill(UiText("ClusterFeed", "再接続 %1秒後"), {std::to_string(seconds)}));
       break;
     }
   }
-  if (!lastError_.isEmpty()) text += QStringLiteral(" (%1)").arg(lastError_);
+  if (!lastError_.Empty()) text += QStringLiteral(" (%1)").arg(lastError_.Text());
   return text;
 }
 

@@ -57,6 +57,15 @@ class ClusterFeed : public QObject {
 
   enum class State { Off, Connecting, LoggedIn, Waiting };
 
+  // Why the feed is not logged in: one of our texts, kept as its source so that it is put in the
+  // user's language where shown, or the socket's own text when ours say nothing.
+  struct Error {
+    const char* source = nullptr;
+    QString systemText;
+    bool Empty() const { return source == nullptr && systemText.isEmpty(); }
+    QString Text() const;
+  };
+
   explicit ClusterFeed(QObject* parent = nullptr);
   ~ClusterFeed() override;
 
@@ -69,9 +78,10 @@ class ClusterFeed : public QObject {
   void Stop();
 
   State CurrentState() const { return state_; }
-  // "接続中", "ログイン済 14:02", "再接続 30秒後", "停止"; the last error follows in brackets.
+  // "接続中", "ログイン済 14:02", "再接続 30秒後", "停止"; the last error follows in brackets. In the
+  // user's language, made when asked: the telnet "R" reply asks under SourceTextsOnly.
   QString StateText() const;
-  QString LastError() const { return lastError_; }
+  QString LastError() const { return lastError_.Text(); }
   // The delay before the next attempt, as it stands.
   int RetryDelayMs() const { return retryDelayMs_; }
   // Lines read and dropped (too long) since the start.
@@ -96,7 +106,7 @@ class ClusterFeed : public QObject {
   void AnswerLogin();
   void CheckPasswordPrompt(const std::string& unfinishedText);
   void Send(const std::string& text);
-  void ScheduleRetry(const QString& error);
+  void ScheduleRetry(const Error& error);
   void SetState(State state);
 
   FeedConnectionSettings settings_;
@@ -112,7 +122,7 @@ class ClusterFeed : public QObject {
   QElapsedTimer retryClock_;
   QElapsedTimer callClock_;
   State state_ = State::Off;
-  QString lastError_;
+  Error lastError_;
   QTime loggedInAt_;
   int retryDelayMs_ = 0;
   bool callSent_ = false;

@@ -4,69 +4,88 @@
 #include <utility>
 
 #include "extract/page_split.h"
+#include "text/shown_text.h"
 
 namespace tarnwick {
 namespace {
 
-std::string Count(size_t number, const char* one, const char* many) {
-  return std::to_string(number) + " " + (number == 1 ? one : many);
+// "スポット 1 件" is a text of its own, so that a language with a singular has it.
+std::string SpotCount(size_t spots) {
+  if (spots == 1) return UiText("CycleReport", "スポット 1 件");
+  return UiFill(UiText("CycleReport", "スポット %1 件"), {std::to_string(spots)});
 }
 
 std::string SpotsText(const CycleReport& report) {
-  std::string text = Count(report.spotLines, "spot", "spots");
+  std::string text = SpotCount(report.spotLines);
   if (report.skippedSpotLines > 0) {
-    text += ", " + std::to_string(report.skippedSpotLines) + " skipped (longer than " +
-            std::to_string(kSpotLineByteLimit / 1024) + " KB)";
+    text = UiFill(UiText("CycleReport", "%1、%2 行は長すぎるため除外 (%3 KB 超)"),
+                  {text, std::to_string(report.skippedSpotLines), std::to_string(kSpotLineByteLimit / 1024)});
   }
   return text;
 }
 
-const char* FailureText(FetchFailure failure) {
+std::string FailureText(FetchFailure failure) {
   switch (failure) {
     case FetchFailure::None:
       return "OK";
     case FetchFailure::AddressRefused:
-      return "address refused";
+      return UiText("CycleReport", "URL が不正");
     case FetchFailure::HostNotFound:
-      return "host not found";
+      return UiText("CycleReport", "ホストが見つかりません");
     case FetchFailure::ConnectionRefused:
-      return "connection refused";
+      return UiText("CycleReport", "接続拒否");
     case FetchFailure::ConnectionFailed:
-      return "no connection";
+      return UiText("CycleReport", "接続できません");
     case FetchFailure::TimedOut:
-      return "time-out";
+      return UiText("CycleReport", "タイムアウト");
     case FetchFailure::CertificateRefused:
-      return "TLS certificate refused";
+      return UiText("CycleReport", "TLS 証明書を拒否");
     case FetchFailure::TlsFailed:
-      return "TLS failed";
+      return UiText("CycleReport", "TLS 失敗");
     case FetchFailure::PageTooLarge:
-      return "page too large";
+      return UiText("CycleReport", "ページが大きすぎます");
     case FetchFailure::TooManyRedirects:
-      return "too many redirects";
+      return UiText("CycleReport", "リダイレクトが多すぎます");
     case FetchFailure::Cancelled:
-      return "cancelled";
+      return UiText("CycleReport", "中止");
     case FetchFailure::Other:
       break;
   }
-  return "fetch failed";
+  return UiText("CycleReport", "取得失敗");
 }
+
+// libcurl's words as they came, else our own figures in the user's words.
+std::string DetailText(const FetchOutcome& fetch) {
+  if (!fetch.detail.empty()) return fetch.detail;
+  if (fetch.bodyLimitBytes > 0) {
+    return UiFill(UiText("CycleReport", "%1 バイト超"), {std::to_string(fetch.bodyLimitBytes)});
+  }
+  if (fetch.silentMs > 0) {
+    return UiFill(UiText("CycleReport", "サーバーが %1 ms 無応答"), {std::to_string(fetch.silentMs)});
+  }
+  return {};
+}
+
+bool NoSpotLines(const CycleReport& report) { return report.spotLines == 0 && report.skippedSpotLines == 0; }
+
+std::string StartWordMissingText() { return UiText("CycleReport", "スポット 0 件: 区切り先頭ワードが見つかりません"); }
 
 std::string OutcomeText(const CycleReport& report) {
   const FetchOutcome& fetch = report.fetch;
   if (!fetch.Answered()) {
     std::string text = FailureText(fetch.failure);
-    if (!fetch.detail.empty()) text += ": " + fetch.detail;
+    if (const std::string detail = DetailText(fetch); !detail.empty()) text += ": " + detail;
     if (fetch.failure == FetchFailure::Other) text += " (libcurl " + std::to_string(fetch.curlCode) + ")";
     return text;
   }
   if (fetch.httpStatus < 200 || fetch.httpStatus > 299) {
     // An error page is processed like any page; it rarely holds spots, but say so when it does.
-    std::string text = "HTTP " + std::to_string(fetch.httpStatus);
-    if (report.spotLines > 0 || report.skippedSpotLines > 0) text += ", " + SpotsText(report);
-    return text;
+    const std::string status = "HTTP " + std::to_string(fetch.httpStatus);
+    if (NoSpotLines(report)) return status;
+    return UiFill(UiText("CycleReport", "%1、%2"), {status, SpotsText(report)});
   }
-  if (report.spotLines == 0 && report.skippedSpotLines == 0) return "0 spots: start word not found";
-  return "OK, " + SpotsText(report);
+  if (NoSpotLines(report)) return StartWordMissingText();
+  return UiFill(UiText("CycleReport", "OK、%1"), {SpotsText(report)});
 }
 
 }  // namespace
@@ -82,16 +101,17 @@ std::string CycleReportShortText(const CycleReport& report) {
   const FetchOutcome& fetch = report.fetch;
   if (!fetch.Answered()) return FailureText(fetch.failure);
   if (fetch.httpStatus < 200 || fetch.httpStatus > 299) return "HTTP " + std::to_string(fetch.httpStatus);
-  if (report.spotLines == 0 && report.skippedSpotLines == 0) return "0 spots: start word not found";
-  std::string text = "OK " + std::to_string(report.spotLines) + " (" + std::to_string(report.newLines) + " new)";
-  if (report.skippedSpotLines > 0) text += ", " + std::to_string(report.skippedSpotLines) + " skipped";
-  return text;
+  if (NoSpotLines(report)) return StartWordMissingText();
+  const std::string spots = std::to_string(report.spotLines);
+  const std::string newLines = std::to_string(report.newLines);
+  if (report.skippedSpotLines == 0) return UiFill(UiText("CycleReport", "OK %1 (新規 %2)"), {spots, newLines});
+  return UiFill(UiText("CycleReport", "OK %1 (新規 %2)、除外 %3"),
+                {spots, newLines, std::to_string(report.skippedSpotLines)});
 }
 
 bool CycleReportFailed(const CycleReport& report) {
   const FetchOutcome& fetch = report.fetch;
-  return !fetch.Answered() || fetch.httpStatus < 200 || fetch.httpStatus > 299 ||
-         (report.spotLines == 0 && report.skippedSpotLines == 0);
+  return !fetch.Answered() || fetch.httpStatus < 200 || fetch.httpStatus > 299 || NoSpotLines(report);
 }
 
 std::string CycleReportText(const CycleReport& report, const std::tm& localTime) {

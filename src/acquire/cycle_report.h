@@ -31,9 +31,14 @@ struct FetchOutcome {
   int httpStatus = 0;
   // libcurl's result code (CURLcode), 0 when it reported none.
   int curlCode = 0;
-  // A short English explanation where the kind alone does not say enough (libcurl's message for
-  // a certificate refused, the limit of a page too large); may be empty.
+  // libcurl's own explanation where the kind alone does not say enough (a certificate refused, a
+  // malformed address), kept in its words; may be empty.
   std::string detail;
+  // Our own explanations, as figures put into the user's words where the report is shown: the
+  // limit a page too large went over, and how long a server stood silent before our time-out;
+  // 0 when there is none.
+  std::size_t bodyLimitBytes = 0;
+  long long silentMs = 0;
 
   bool Answered() const { return failure == FetchFailure::None; }
 };
@@ -51,16 +56,17 @@ struct CycleReport {
   size_t newLines = 0;
 };
 
-// One line: the local time ("hh:mm:ss"), then what happened.
-//   "09:40:12 OK, 25 spots"             a page with spot lines
-//   "09:40:12 0 spots: start word not found"  a page without the start word (a changed layout)
-//   "09:40:12 OK, 3 spots, 1 skipped (longer than 64 KB)"
-//   "09:40:12 HTTP 404"                 an error page (", 2 spots" when it held some anyway)
-//   "09:40:12 time-out: <detail>"       and likewise for every FetchFailure
+// One line: the local time ("hh:mm:ss"), then what happened, in the user's language (the telnet
+// "R" reply makes it under SourceTextsOnly):
+//   "09:40:12 OK、スポット 25 件"                  a page with spot lines
+//   "09:40:12 スポット 0 件: 区切り先頭ワードが見つかりません"   a page without the start word (a changed layout)
+//   "09:40:12 OK、スポット 3 件、1 行は長すぎるため除外 (64 KB 超)"
+//   "09:40:12 HTTP 404"                            an error page ("、スポット 2 件" when it held some)
+//   "09:40:12 タイムアウト: <detail>"                and likewise for every FetchFailure
 std::string CycleReportText(const CycleReport& report, const std::tm& localTime);
 
 // The outcome in a few words, for the status line, without the time and the details:
-//   "OK 25 (3 new)", "0 spots: start word not found", "HTTP 404", "time-out", ...
+//   "OK 25 (新規 3)", "スポット 0 件: 区切り先頭ワードが見つかりません", "HTTP 404", "タイムアウト", ...
 std::string CycleReportShortText(const CycleReport& report);
 // The cycle found nothing to work on for a reason the user should look at: the fetch failed, the
 // server answered with an error, or the page lacked the start word.

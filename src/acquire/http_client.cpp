@@ -63,10 +63,6 @@ int OnRequestReady(void* user, char*, char*, int, int) {
   return CURL_PREREQFUNC_OK;
 }
 
-std::string LimitText(std::size_t maxBodyBytes) {
-  return "over " + std::to_string(maxBodyBytes) + " bytes";
-}
-
 // Why libcurl ended a transfer, in the program's terms. `message` is libcurl's own explanation.
 FetchOutcome OutcomeOf(CURLcode code, CURL* handle, const Transfer& transfer, const char* message) {
   FetchOutcome outcome;
@@ -123,7 +119,7 @@ FetchOutcome OutcomeOf(CURLcode code, CURL* handle, const Transfer& transfer, co
       break;
     case CURLE_FILESIZE_EXCEEDED:
       outcome.failure = FetchFailure::PageTooLarge;
-      outcome.detail = LimitText(transfer.maxBodyBytes);
+      outcome.bodyLimitBytes = transfer.maxBodyBytes;
       break;
     case CURLE_TOO_MANY_REDIRECTS:
       outcome.failure = FetchFailure::TooManyRedirects;
@@ -131,7 +127,7 @@ FetchOutcome OutcomeOf(CURLcode code, CURL* handle, const Transfer& transfer, co
     default:
       if (code == CURLE_WRITE_ERROR && transfer.tooLarge) {
         outcome.failure = FetchFailure::PageTooLarge;
-        outcome.detail = LimitText(transfer.maxBodyBytes);
+        outcome.bodyLimitBytes = transfer.maxBodyBytes;
       } else {
         outcome.failure = FetchFailure::Other;
         outcome.detail = explanation;
@@ -225,8 +221,8 @@ HttpResult HttpClient::Get(const std::string& url) {
     if (transfer.connected) {
       const auto silent = Clock::now() - transfer.lastActivity;
       if (silent >= options_.responseTimeout) {
-        HttpResult result = Failed(FetchFailure::TimedOut,
-                                   "server silent for " + std::to_string(options_.responseTimeout.count()) + " ms");
+        HttpResult result = Failed(FetchFailure::TimedOut);
+        result.outcome.silentMs = static_cast<long long>(options_.responseTimeout.count());
         result.outcome.curlCode = CURLE_OPERATION_TIMEDOUT;
         return result;
       }

@@ -127,7 +127,7 @@ Application::Application(ApplicationOptions options, QObject* parent)
   // Shown without a modal loop of its own: the patrol goes on while the box stands.
   connect(firstQso_.get(), &LogbookFirstQsoCheck::libraryTooOld, Form1.get(), [this] {
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tarnwick"),
-                                QStringLiteral("新しいバージョンのＤＬＬを使用してください"), QMessageBox::Ok, Form1.get());
+                                tr("新しいバージョンのＤＬＬを使用してください"), QMessageBox::Ok, Form1.get());
     box->setObjectName(QStringLiteral("libraryTooOldBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
@@ -186,7 +186,7 @@ Application::Application(ApplicationOptions options, QObject* parent)
   connect(rig_.get(), &RigControl::statusText, Form1.get(), &TForm1::ShowStatusText);
   connect(&intake_->FirstQsoRouter(), &AdifFirstQsoCheck::unreadable, Form1.get(),
           [this](const QString& file, const QString& why) {
-            Form1->ShowStatusText(QStringLiteral("ADIF ログを読めません: %1 (%2)").arg(file, why));
+            Form1->ShowStatusText(tr("ADIF ログを読めません: %1 (%2)").arg(file, why));
           });
   // The tables are kept until the program closes.
   connect(Form1.get(), &TForm1::closeCompleted, this, [this] { roadside_->Release(); });

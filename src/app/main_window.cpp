@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFontDatabase>
@@ -13,6 +14,7 @@
 #include <array>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "acquire/cycle_report.h"
@@ -24,6 +26,7 @@
 #include "notify/alert_dispatcher.h"
 #include "notify/sound_file_dialog.h"
 #include "notify/sound_player.h"
+#include "text/shown_text.h"
 #include "text/text_utils.h"
 #include "ui_main_window.h"
 
@@ -65,8 +68,10 @@ class TypingLimit : public QObject {
 }  // namespace
 
 QString BuildCaptionBase() {
+  // "Tarnwick v3.04" first in every language: the program is found by it (a second start, the
+  // Windows check).
   return QStringLiteral(" Tarnwick ") + QStringLiteral("v3.04") + QStringLiteral("       ") +
-         QStringLiteral("(C) Tarnwick 開発チーム  本ソフトは hamlog50.dll を使用しています");
+         QCoreApplication::translate("tarnwick::TForm1", "(C) Tarnwick 開発チーム  本ソフトは hamlog50.dll を使用しています");
 }
 
 TForm1::TForm1(MainWindowServices services, QWidget* parent)
@@ -245,6 +250,22 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::ShowTelnetStatus(const QString& status) {
+  // The server names its socket events by fixed words; the window tells them in its language.
+  static const std::array<std::pair<const char*, const char*>, 7> kShownWords = {{
+      {"Listen", QT_TR_NOOP("待ち受け")},
+      {"Accept", QT_TR_NOOP("接続受付")},
+      {"Connect", QT_TR_NOOP("接続")},
+      {"Disconnect", QT_TR_NOOP("切断")},
+      {"Read", QT_TR_NOOP("受信")},
+      {"Write", QT_TR_NOOP("送信")},
+      {"Error", QT_TR_NOOP("エラー")},
+  }};
+  for (const auto& [word, shown] : kShownWords) {
+    if (status == QLatin1String(word)) {
+      ui_->edtStatus->setText(tr(shown));
+      return;
+    }
+  }
   ui_->edtStatus->setText(status);
 }
 
@@ -252,12 +273,11 @@ void TForm1::ShowCycleReport(int url, const CycleReport& report) {
   const std::array<QPushButton*, 3> buttons = {ui_->btnChkUrl1, ui_->btnChkUrl2, ui_->btnChkUrl3};
   QPushButton* button = buttons.at(static_cast<size_t>(url - 1));
   const std::tm now = clock_();
-  const std::string reportText = CycleReportText(report, now);
-  const QString text = QString::fromStdString(reportText);
+  const QString text = QString::fromStdString(CycleReportText(report, now));
   // The designed hint stays on the first line.
   button->setToolTip(button->toolTip().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') + text);
   ui_->edtStatus->setText(QStringLiteral("URL%1 %2").arg(url).arg(text));
-  lastCycleTexts_.at(static_cast<size_t>(url - 1)) = reportText;
+  lastCycleTexts_.at(static_cast<size_t>(url - 1)) = std::make_pair(report, now);
   SetStatusItem(UrlStatusItem(url, Url(url).trimmed().toStdString(), report, now));
 }
 
@@ -295,10 +315,13 @@ void TForm1::RemoveStatusItem(const std::string& name) {
 }
 
 std::vector<std::string> TForm1::UrlStateLines() const {
+  // Telnet replies are the same in every language.
+  const SourceTextsOnly sourceTexts;
   std::vector<std::string> lines;
   for (int url = 1; url <= 3; ++url) {
-    const std::optional<std::string>& text = lastCycleTexts_.at(static_cast<size_t>(url - 1));
-    lines.push_back("URL" + std::to_string(url) + " " + (text ? *text : std::string("not checked")));
+    const auto& last = lastCycleTexts_.at(static_cast<size_t>(url - 1));
+    const std::string text = last ? CycleReportText(last->first, last->second) : UiText("StatusItems", "未確認");
+    lines.push_back("URL" + std::to_string(url) + " " + text);
   }
   return lines;
 }
@@ -345,11 +368,11 @@ void TForm1::OpenUrlOf(int url) {
   const QString scheme = address.scheme().toLower();
   if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
       address.host().isEmpty()) {
-    ShowMessageBox(text + QStringLiteral(" はWebブラウザで開けません（http と https のアドレスだけを開きます）"));
+    ShowMessageBox(tr("%1 はWebブラウザで開けません（http と https のアドレスだけを開きます）").arg(text));
     return;
   }
   if (!urlOpener_(address)) {
-    ShowMessageBox(text + QStringLiteral(" を開けません（Webブラウザが見つからないか、起動できません）"));
+    ShowMessageBox(tr("%1 を開けません（Webブラウザが見つからないか、起動できません）").arg(text));
   }
 }
 

@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "acquire/patrol_scheduler.h"
@@ -317,8 +318,9 @@ class TForm1 : public QMainWindow {
   StatusLine* statusLine_ = nullptr;
   // The status line's items by their place on it.
   std::map<int, StatusItem> statusItems_;
-  // The last cycle report of each URL as edtStatus showed it.
-  std::array<std::optional<std::string>, 3> lastCycleTexts_;
+  // The last cycle report of each URL and when it came: edtStatus shows its text in the user's
+  // language, the telnet "R" reply makes it again in the source texts.
+  std::array<std::optional<std::pair<CycleReport, std::tm>>, 3> lastCycleTexts_;
   QString captionBase_;
   bool startupDone_ = false;
   // Memo_Log is being set from the spot log, not edited.

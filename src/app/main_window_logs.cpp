@@ -115,20 +115,20 @@ void TForm1::SetUpLogViews() {
 
   popupMenu1_ = new QMenu(this);
   popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-  QAction* menuCopy = popupMenu1_->addAction(QStringLiteral("コピー   (&C)"), this, &TForm1::menu_CopyClick);
+  QAction* menuCopy = popupMenu1_->addAction(tr("コピー   (&C)"), this, &TForm1::menu_CopyClick);
   menuCopy->setObjectName(QStringLiteral("menu_Copy"));
-  QAction* menuAll = popupMenu1_->addAction(QStringLiteral("すべて選択   (&A)"), this, &TForm1::menu_AllClick);
+  QAction* menuAll = popupMenu1_->addAction(tr("すべて選択   (&A)"), this, &TForm1::menu_AllClick);
   menuAll->setObjectName(QStringLiteral("menu_All"));
   popupMenu1_->addSeparator();
-  menuReplace_ = popupMenu1_->addAction(QStringLiteral("巡回リストを置換     (&1)"), this, &TForm1::menu_ReplaceClick);
+  menuReplace_ = popupMenu1_->addAction(tr("巡回リストを置換     (&1)"), this, &TForm1::menu_ReplaceClick);
   menuReplace_->setObjectName(QStringLiteral("menu_Replace"));
-  menuAppend_ = popupMenu1_->addAction(QStringLiteral("巡回リストに追加     (&2)"), this, &TForm1::menu_AppendClick);
+  menuAppend_ = popupMenu1_->addAction(tr("巡回リストに追加     (&2)"), this, &TForm1::menu_AppendClick);
   menuAppend_->setObjectName(QStringLiteral("menu_Append"));
-  newN1_ = popupMenu1_->addAction(QStringLiteral("new (件置換)   (&N)"), this, &TForm1::newN1Click);
+  newN1_ = popupMenu1_->addAction(tr("new (件置換)   (&N)"), this, &TForm1::newN1Click);
   newN1_->setObjectName(QStringLiteral("newN1"));
   newN1_->setCheckable(true);
   popupMenu1_->addSeparator();
-  QAction* spotList = popupMenu1_->addAction(QStringLiteral("スポット一覧...   (&S)"), this, &TForm1::spotListRequested);
+  QAction* spotList = popupMenu1_->addAction(tr("スポット一覧...   (&S)"), this, &TForm1::spotListRequested);
   spotList->setObjectName(QStringLiteral("menu_SpotList"));
   connect(popupMenu1_, &QMenu::aboutToShow, this, &TForm1::PopupMenu1Popup);
   // Only a user's click acts: the box set from code (by a patrol window) does nothing here.
@@ -407,7 +407,7 @@ void TForm1::PopupMenu1Popup() {
   menuReplace_->setEnabled(!rawShown);
   menuAppend_->setEnabled(!rawShown);
   newN1_->setEnabled(!rawShown);
-  newN1_->setText(QStringLiteral("newで置換 (%1件)  (&N)").arg(services_.settings.Value().newStations));
+  newN1_->setText(tr("newで置換 (%1件)  (&N)").arg(services_.settings.Value().newStations));
   newN1_->setChecked(ui_->CheckBox2->isChecked());
 }
 

@@ -8,6 +8,7 @@
 #include "settings/settings_store.h"
 #include "extract/spot_log_model.h"
 #include "notify/alert_dispatcher.h"
+#include "text/shown_text.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
@@ -82,6 +83,8 @@ void MainWindowTelnetHost::ReloadSettings() { reload_(); }
 std::vector<std::string> MainWindowTelnetHost::FeedStateLines() const {
   std::vector<std::string> lines;
   if (feeds_ == nullptr) return lines;
+  // Telnet replies are the same in every language.
+  const SourceTextsOnly sourceTexts;
   for (const QString& line : feeds_->StateLines()) lines.push_back(line.toStdString());
   return lines;
 }

@@ -288,15 +288,15 @@ void TForm2::SetFolder(int list, const std::filesystem::path& folder) {
 }
 
 void TForm2::BrowseLogbookFolder(int list) {
-  const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("フォルダを指定して下さい。"));
+  const QString chosen = QFileDialog::getExistingDirectory(this, tr("フォルダを指定して下さい。"));
   if (chosen.isEmpty()) return;
   const std::filesystem::path folder = std::filesystem::path(chosen.toStdU16String());
   if (CheckFolderFiles(folder)) SetFolder(list, folder);
 }
 
 void TForm2::BrowseAdifFile(int list) {
-  const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("ADIFファイルを指定して下さい。"), {},
-                                                      QStringLiteral("ADIF (*.adi *.ADI);;*"));
+  const QString filters = tr("ADIFファイル (*.adi *.ADI)") + QStringLiteral(";;") + tr("すべてのファイル (*)");
+  const QString chosen = QFileDialog::getOpenFileName(this, tr("ADIFファイルを指定して下さい。"), {}, filters);
   if (chosen.isEmpty()) return;
   findChild<QLineEdit*>(QStringLiteral("Edit_AdifFile_%1").arg(list))->setText(chosen);
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "text/shown_text.h"
+
 namespace tarnwick {
 
 namespace {
@@ -17,25 +19,25 @@ std::string Numbered(const char* name, int number) {
   return name + std::to_string(number);
 }
 
-const char* UnreadableText(AdifUnreadable why) {
+std::string UnreadableText(AdifUnreadable why) {
   switch (why) {
     case AdifUnreadable::None:
-      return "read";
+      return UiText("StatusItems", "読み込み済み");
     case AdifUnreadable::NotFound:
-      return "file not found";
+      return UiText("StatusItems", "ファイルがありません");
     case AdifUnreadable::CannotOpen:
-      return "cannot open";
+      return UiText("StatusItems", "開けません");
     case AdifUnreadable::NotRegularFile:
-      return "not a file";
+      return UiText("StatusItems", "ファイルではありません");
     case AdifUnreadable::TooLarge:
-      return "too large";
+      return UiText("StatusItems", "大きすぎます");
     case AdifUnreadable::OutOfMemory:
-      return "out of memory";
+      return UiText("StatusItems", "メモリ不足");
     case AdifUnreadable::ReadFailed:
     case AdifUnreadable::Stopped:
       break;
   }
-  return "read failed";
+  return UiText("StatusItems", "読み取り失敗");
 }
 
 }  // namespace
@@ -62,10 +64,11 @@ StatusItem UrlStatusItem(int url, const std::string& address, const std::optiona
                          const std::tm& reportedAt) {
   StatusItem item;
   item.name = Numbered("URL", url);
-  const std::string where = item.name + (address.empty() ? std::string(" (no address)") : " " + address);
+  const std::string where = address.empty() ? UiFill(UiText("StatusItems", "%1 (URL 未設定)"), {item.name})
+                                            : item.name + " " + address;
   if (!report) {
-    item.shortText = "not checked";
-    item.fullText = where + "\nnot checked since the start";
+    item.shortText = UiText("StatusItems", "未確認");
+    item.fullText = where + "\n" + UiText("StatusItems", "起動後まだ確認していません");
     return item;
   }
   item.shortText = Clock(reportedAt) + " " + CycleReportShortText(*report);
@@ -77,16 +80,18 @@ StatusItem UrlStatusItem(int url, const std::string& address, const std::optiona
 StatusItem MailStatusItem(const std::optional<MailAttempt>& last) {
   StatusItem item;
   item.name = "mail";
-  const std::string hint = "\n(click: the mail status window)";
+  item.label = UiText("StatusItems", "メール");
+  const std::string hint = "\n" + UiText("StatusItems", "(クリック: メール送信ステータス)");
   if (!last) {
-    item.shortText = "none sent yet";
-    item.fullText = "No mail sent since the start" + hint;
+    item.shortText = UiText("StatusItems", "未送信");
+    item.fullText = UiText("StatusItems", "起動後、メールはまだ送信していません") + hint;
   } else if (last->sent) {
-    item.shortText = "sent " + Clock(last->at);
-    item.fullText = "Mail sent at " + Clock(last->at) + hint;
+    item.shortText = UiFill(UiText("StatusItems", "送信 %1"), {Clock(last->at)});
+    item.fullText = UiFill(UiText("StatusItems", "%1 にメールを送信しました"), {Clock(last->at)}) + hint;
   } else {
-    item.shortText = "failed " + Clock(last->at) + ": " + FirstWords(last->reason);
-    item.fullText = "Mail not sent at " + Clock(last->at) + ": " + last->reason + hint;
+    item.shortText = UiFill(UiText("StatusItems", "送信失敗 %1: %2"), {Clock(last->at), FirstWords(last->reason)});
+    item.fullText =
+        UiFill(UiText("StatusItems", "%1 のメールは送信できませんでした: %2"), {Clock(last->at), last->reason}) + hint;
     item.failed = true;
   }
   return item;
@@ -95,29 +100,39 @@ StatusItem MailStatusItem(const std::optional<MailAttempt>& last) {
 StatusItem RigStatusItem(const RigStatus& status) {
   StatusItem item;
   item.name = "rig";
+  item.label = UiText("StatusItems", "リグ");
   const bool failed = !status.failure.empty();
   switch (status.way) {
     case RigStatus::Way::Off:
-      item.shortText = "off";
-      item.fullText = "Rig control is off";
+      item.shortText = UiText("StatusItems", "オフ");
+      item.fullText = UiText("StatusItems", "リグ制御はオフです");
       return item;
     case RigStatus::Way::Companion:
-      item.shortText = "via companion";
-      item.fullText = "The rig is driven through the companion program";
+      item.shortText = UiText("StatusItems", "Kelvane 経由");
+      item.fullText = UiText("StatusItems", "リグは Kelvane を通して制御します");
       return item;
     case RigStatus::Way::UnknownDialect:
-      item.shortText = "no such maker";
-      item.fullText = "The stored rig maker is not one this program knows";
+      item.shortText = UiText("StatusItems", "メーカー不明");
+      item.fullText = UiText("StatusItems", "設定のリグのメーカーはこのプログラムにありません");
       item.failed = true;
       return item;
     case RigStatus::Way::SerialPort:
-      item.shortText = status.where + (failed ? ": " + status.failure : status.portOpen ? " open" : " closed");
-      item.fullText =
-          failed ? status.failureText : "Serial port " + status.where + (status.portOpen ? " open" : " closed");
+      if (failed) {
+        item.shortText = status.where + ": " + status.failure;
+        item.fullText = status.failureText;
+      } else {
+        const std::string state =
+            status.portOpen ? UiText("StatusItems", "%1 オープン") : UiText("StatusItems", "%1 クローズ");
+        item.shortText = UiFill(state, {status.where});
+        item.fullText = UiFill(status.portOpen ? UiText("StatusItems", "シリアルポート %1 オープン")
+                                               : UiText("StatusItems", "シリアルポート %1 クローズ"),
+                               {status.where});
+      }
       break;
     case RigStatus::Way::Rigctld:
       item.shortText = failed ? "rigctld: " + status.failure : "rigctld " + status.where;
-      item.fullText = failed ? status.failureText : "Hamlib rigctld at " + status.where;
+      item.fullText =
+          failed ? status.failureText : UiFill(UiText("StatusItems", "Hamlib rigctld (%1)"), {status.where});
       break;
   }
   item.failed = failed;
@@ -127,42 +142,47 @@ StatusItem RigStatusItem(const RigStatus& status) {
 StatusItem FirstQsoStatusItem(int list, const FirstQsoSourceStatus& status) {
   StatusItem item;
   item.name = Numbered("List", list);
+  item.label = UiFill(UiText("StatusItems", "リスト%1"), {std::to_string(list)});
+  const std::string number = std::to_string(list);
   if (status.adif) {
-    const std::string log = "First-QSO check of list " + std::to_string(list) + ": ADIF log " + status.where + "\n";
+    const std::string log =
+        UiFill(UiText("StatusItems", "リスト%1 の 1'st QSO チェック: ADIF ログ %2"), {number, status.where}) + "\n";
     if (!status.readEnded) {
-      item.shortText = "ADIF reading…";
-      item.fullText = log + "being read";
+      item.shortText = UiText("StatusItems", "ADIF 読み込み中…");
+      item.fullText = log + UiText("StatusItems", "読み込み中");
     } else if (status.why == AdifUnreadable::None) {
-      item.shortText = "ADIF " + GroupedNumber(status.contacts) + " QSOs, " + Clock(status.readAt);
-      item.fullText = log + GroupedNumber(status.contacts) + " QSOs, read at " + Clock(status.readAt);
+      const std::string contacts = GroupedNumber(status.contacts);
+      item.shortText = UiFill(UiText("StatusItems", "ADIF %1 QSO、%2"), {contacts, Clock(status.readAt)});
+      item.fullText = log + UiFill(UiText("StatusItems", "%1 QSO、%2 に読み込み"), {contacts, Clock(status.readAt)});
     } else {
-      item.shortText = std::string("ADIF: ") + UnreadableText(status.why);
-      item.fullText = log + "unreadable (" + UnreadableText(status.why) + ") at " + Clock(status.readAt) +
-                      "; the list's words alone decide";
+      item.shortText = "ADIF: " + UnreadableText(status.why);
+      item.fullText = log + UiFill(UiText("StatusItems", "%2 に読めませんでした (%1)。リストの語句だけで判定します"),
+                                   {UnreadableText(status.why), Clock(status.readAt)});
       item.failed = true;
     }
     return item;
   }
-  const std::string folder = "First-QSO check of list " + std::to_string(list) + ": HAMLOG folder ";
   if (status.where.empty()) {
-    item.shortText = "HAMLOG folder: not chosen";
-    item.fullText = folder + "not chosen";
+    item.shortText = UiText("StatusItems", "HAMLOGフォルダ未選択");
+    item.fullText = UiFill(UiText("StatusItems", "リスト%1 の 1'st QSO チェック: HAMLOGフォルダ未選択"), {number});
     item.failed = true;
     return item;
   }
+  const std::string folder =
+      UiFill(UiText("StatusItems", "リスト%1 の 1'st QSO チェック: HAMLOGフォルダ %2"), {number, status.where});
   std::vector<const char*> missing;
   if (!status.folderFiles.database) missing.push_back("Hamlog.hdb");
   if (!status.folderFiles.master) missing.push_back("Hamlog.mst");
   if (!status.folderFiles.library) missing.push_back("hamlog50.dll");
   if (missing.empty()) {
-    item.shortText = "HAMLOG folder OK";
-    item.fullText = folder + status.where;
+    item.shortText = UiText("StatusItems", "HAMLOGフォルダ OK");
+    item.fullText = folder;
     return item;
   }
   std::string names;
   for (const char* name : missing) names += (names.empty() ? "" : ", ") + std::string(name);
-  item.shortText = "HAMLOG folder: " + names + " missing";
-  item.fullText = folder + status.where + "\nmissing: " + names;
+  item.shortText = UiFill(UiText("StatusItems", "HAMLOGフォルダ: %1 がありません"), {names});
+  item.fullText = folder + "\n" + UiFill(UiText("StatusItems", "不足: %1"), {names});
   item.failed = true;
   return item;
 }

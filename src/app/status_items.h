@@ -3,7 +3,8 @@
 // feeds, the mail, the rig, each list's first-QSO source), each a name, a few words that are shown
 // whole, the full text for its tooltip, and whether it reports a failure the user should look at.
 // Built here from plain data of each part, so the words are tested without a window; the window's
-// StatusLine draws them.
+// StatusLine draws them. The words are in the user's language (shown_text.h); the name is a key
+// the window orders and clicks by, the same in every language.
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -16,15 +17,17 @@
 namespace tarnwick {
 
 struct StatusItem {
-  std::string name;       // "URL1", "F1", "mail", "rig", "List1"
-  std::string shortText;  // shown after the name, never cut
+  std::string name;       // "URL1", "F1", "mail", "rig", "List1": the key, never translated
+  std::string label;      // the name as shown ("メール", "リグ", "リスト1"); empty: the name itself
+  std::string shortText;  // shown after the label, never cut
   std::string fullText;   // the tooltip
   bool failed = false;
 
   bool operator==(const StatusItem&) const = default;
+  const std::string& ShownName() const { return label.empty() ? name : label; }
 };
 
-// "URL1 14:02 OK 12 (3 new)"; before the first check "URL1 not checked". The full text names the
+// "URL1 14:02 OK 12 (新規 3)"; before the first check "URL1 未確認". The full text names the
 // address and holds the cycle report's line with its details.
 StatusItem UrlStatusItem(int url, const std::string& address, const std::optional<CycleReport>& report,
                          const std::tm& reportedAt);
@@ -32,10 +35,10 @@ StatusItem UrlStatusItem(int url, const std::string& address, const std::optiona
 // How the last mail ended.
 struct MailAttempt {
   bool sent = false;
-  std::string reason;  // why not, as the mail sender tells it
+  std::string reason;  // why not, as the mail sender tells it (in the user's language)
   std::tm at{};
 };
-// "mail sent 14:02", "mail failed 14:02: Couldn't connect to server", "mail none sent yet".
+// "メール 送信 14:02", "メール 送信失敗 14:02: Couldn't connect to server", "メール 未送信".
 StatusItem MailStatusItem(const std::optional<MailAttempt>& last);
 
 // What the rig control is set to and how its way to the radio stands.
@@ -44,10 +47,10 @@ struct RigStatus {
   Way way = Way::Off;
   std::string where;        // the port ("COM3", "/dev/ttyUSB0") or rigctld's address
   bool portOpen = false;    // the serial port
-  std::string failure;      // a few words of the last failure ("cannot open", "no answer"), or empty
+  std::string failure;      // a few words of the last failure ("開けません", "応答なし"), or empty
   std::string failureText;  // its message in full
 };
-// "rig COM3 open", "rig rigctld: no answer", "rig off".
+// "リグ COM3 オープン", "リグ rigctld: 応答なし", "リグ オフ".
 StatusItem RigStatusItem(const RigStatus& status);
 
 // Where a list's first-QSO check gets its answers, and how that source stands.
@@ -62,8 +65,8 @@ struct FirstQsoSourceStatus {
   // The folder's files.
   LogbookFolderFiles folderFiles;
 };
-// "List1 ADIF 12,345 QSOs, 14:00", "List1 ADIF: file not found",
-// "List2 HAMLOG folder: Hamlog.mst missing".
+// "リスト1 ADIF 12,345 QSO、14:00", "リスト1 ADIF: ファイルがありません",
+// "リスト2 HAMLOGフォルダ: Hamlog.mst がありません".
 StatusItem FirstQsoStatusItem(int list, const FirstQsoSourceStatus& status);
 
 // The first few words of a failure's message: up to its first ": " (libcurl's "Couldn't connect to

@@ -39,7 +39,7 @@ void StatusLine::SetItems(const std::vector<StatusItem>& items) {
       label->installEventFilter(this);
       label->show();
     }
-    label->setText(QString::fromStdString(item.name + " " + item.shortText));
+    label->setText(QString::fromStdString(item.ShownName() + " " + item.shortText));
     label->setToolTip(QString::fromStdString(item.fullText));
     label->setStyleSheet(item.failed ? kFailedStyle : kPlainStyle);
     labels.push_back(label);

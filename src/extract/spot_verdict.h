@@ -78,7 +78,8 @@ struct SpotVerdict {
   bool Logged() const { return outcome == SpotOutcome::Logged; }
 };
 
-// One short line for the table ("リスト1: 語句 「JA6 CW」", "重複 (09:41 URL1)", ...).
+// One short line for the table ("リスト1: 語句「JA6 CW」", "重複 (09:41 URL1)", ...), in the user's
+// language (shown_text.h).
 std::string VerdictSummary(const SpotVerdict& verdict);
 // The whole story, one line per list, for the tooltip.
 std::string VerdictExplanation(const SpotVerdict& verdict);

@@ -121,15 +121,15 @@ QVariant SpotListModel::data(const QModelIndex& index, int role) const {
 QVariant SpotListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (static_cast<Column>(section)) {
-    case Time: return QStringLiteral("時刻");
-    case Call: return QStringLiteral("コール");
-    case Frequency: return QStringLiteral("周波数");
-    case Band: return QStringLiteral("バンド");
-    case Mode: return QStringLiteral("モード");
-    case Source: return QStringLiteral("取得元");
-    case Spotter: return QStringLiteral("スポッター");
-    case Comment: return QStringLiteral("コメント");
-    case Verdict: return QStringLiteral("判定");
+    case Time: return tr("時刻");
+    case Call: return tr("コール");
+    case Frequency: return tr("周波数");
+    case Band: return tr("バンド");
+    case Mode: return tr("モード");
+    case Source: return tr("取得元");
+    case Spotter: return tr("スポッター");
+    case Comment: return tr("コメント");
+    case Verdict: return tr("判定");
     case ColumnCount: break;
   }
   return {};

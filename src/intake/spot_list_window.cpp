@@ -40,30 +40,30 @@ QString AlignedLineOfLogLine(const QString& logLine) {
 TSpotListForm::TSpotListForm(SpotListModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model) {
   setObjectName(QStringLiteral("TSpotListForm"));
-  setWindowTitle(QStringLiteral("スポット一覧"));
+  setWindowTitle(tr("スポット一覧"));
 
   text_ = new QLineEdit(this);
   text_->setObjectName(QStringLiteral("spotFilterEdit"));
-  text_->setPlaceholderText(QStringLiteral("コール・文字で絞り込み"));
+  text_->setPlaceholderText(tr("コール・文字で絞り込み"));
   text_->setClearButtonEnabled(true);
   band_ = new QComboBox(this);
   band_->setObjectName(QStringLiteral("spotBandCombo"));
-  band_->addItem(QStringLiteral("全バンド"), QString());
+  band_->addItem(tr("全バンド"), QString());
   for (const BandRow& row : BandPlan()) {
     const QString label = Text(BandLabel(row.label));
     band_->addItem(label, label);
   }
   mode_ = new QComboBox(this);
   mode_->setObjectName(QStringLiteral("spotModeCombo"));
-  mode_->addItem(QStringLiteral("全モード"), QString());
+  mode_->addItem(tr("全モード"), QString());
   for (const char* mode : kModes) mode_->addItem(QString::fromLatin1(mode), QString::fromLatin1(mode));
   source_ = new QComboBox(this);
   source_->setObjectName(QStringLiteral("spotSourceCombo"));
-  source_->addItem(QStringLiteral("全取得元"), -1);
+  source_->addItem(tr("全取得元"), -1);
   for (size_t s = 0; s < kSpotSourceCount; ++s) {
     source_->addItem(Text(std::string(SpotSourceLabel(static_cast<SpotSource>(s)))), static_cast<int>(s));
   }
-  loggedOnly_ = new QCheckBox(QStringLiteral("ログのみ"), this);
+  loggedOnly_ = new QCheckBox(tr("ログのみ"), this);
   loggedOnly_->setObjectName(QStringLiteral("spotLoggedOnly"));
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("spotCountLabel"));
@@ -125,8 +125,8 @@ TSpotListForm::TSpotListForm(SpotListModel& model, QWidget* parent)
     if (table_->selectionModel()->selectedRows().isEmpty()) return;
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("spotListMenu"));
-    menu.addAction(QStringLiteral("巡回リストを置換     (&1)"), this, [this] { PlaceSelected(false); });
-    menu.addAction(QStringLiteral("巡回リストに追加     (&2)"), this, [this] { PlaceSelected(true); });
+    menu.addAction(tr("巡回リストを置換     (&1)"), this, [this] { PlaceSelected(false); });
+    menu.addAction(tr("巡回リストに追加     (&2)"), this, [this] { PlaceSelected(true); });
     menu.exec(table_->viewport()->mapToGlobal(at));
   });
   connect(filter_, &QAbstractItemModel::rowsInserted, this, &TSpotListForm::ShowCount);

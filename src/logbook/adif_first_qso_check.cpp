@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "text/shown_text.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
@@ -16,21 +17,21 @@ std::filesystem::path PathOf(const std::string& utf8) {
 QString ReasonText(AdifUnreadable why) {
   switch (why) {
     case AdifUnreadable::NotFound:
-      return QStringLiteral("見つかりません");
+      return QString::fromStdString(UiText("AdifFirstQsoCheck", "見つかりません"));
     case AdifUnreadable::NotRegularFile:
-      return QStringLiteral("通常のファイルではありません");
+      return QString::fromStdString(UiText("AdifFirstQsoCheck", "通常のファイルではありません"));
     case AdifUnreadable::TooLarge:
-      return QStringLiteral("大きすぎます (上限 500 MB)");
+      return QString::fromStdString(UiText("AdifFirstQsoCheck", "大きすぎます (上限 500 MB)"));
     case AdifUnreadable::CannotOpen:
-      return QStringLiteral("開けません");
+      return QString::fromStdString(UiText("AdifFirstQsoCheck", "開けません"));
     case AdifUnreadable::OutOfMemory:
-      return QStringLiteral("メモリが足りません");
+      return QString::fromStdString(UiText("AdifFirstQsoCheck", "メモリが足りません"));
     case AdifUnreadable::ReadFailed:
     case AdifUnreadable::Stopped:
     case AdifUnreadable::None:
       break;
   }
-  return QStringLiteral("読み取りに失敗しました");
+  return QString::fromStdString(UiText("AdifFirstQsoCheck", "読み取りに失敗しました"));
 }
 
 }  // namespace

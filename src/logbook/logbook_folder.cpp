@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "text/shown_text.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
@@ -35,7 +36,7 @@ LogbookFolderFiles CheckFolderFiles(std::string_view folderUtf8) {
 }
 
 std::string MissingFilesMessage(const LogbookFolderFiles& files) {
-  std::string message = "以下のファイルが不足しています     \n";
+  std::string message = UiText("LogbookFolder", "以下のファイルが不足しています     ") + "\n";
   if (!files.database) message += "\n       Hamlog.hdb";
   if (!files.master) message += "\n       Hamlog.mst";
   if (!files.library) message += "\n       Hamlog50.dll";

@@ -6,8 +6,15 @@
 #include <utility>
 
 #include "logbook/logbook_helper_protocol.h"
+#include "text/shown_text.h"
 
 namespace tarnwick {
+
+namespace {
+
+QString Shown(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
 
 LogbookHelperProcess::LogbookHelperProcess(QString program, std::chrono::milliseconds answerWait, QObject* parent)
     : QObject(parent), program_(std::move(program)), answerWait_(answerWait) {
@@ -43,15 +50,18 @@ std::optional<QByteArray> LogbookHelperProcess::ReadLine() {
   for (received_ += process_.readAllStandardOutput(); !received_.contains('\n');
        received_ += process_.readAllStandardOutput()) {
     if (process_.state() != QProcess::Running) {
-      Fail(QStringLiteral("HAMLOG 補助プログラムが停止しました (次の確認で起動し直します)"));
+      Fail(Shown(UiText("LogbookHelperProcess",
+                        "HAMLOG 補助プログラムが停止しました (次の確認で起動し直します)")));
       return std::nullopt;
     }
     if (received_.size() > static_cast<qsizetype>(kHelperLineLimit)) {
-      Fail(QStringLiteral("HAMLOG 補助プログラムの答えが長すぎます (止めて、次の確認で起動し直します)"));
+      Fail(Shown(UiText("LogbookHelperProcess",
+                        "HAMLOG 補助プログラムの答えが長すぎます (止めて、次の確認で起動し直します)")));
       return std::nullopt;
     }
     if (deadline.hasExpired()) {
-      Fail(QStringLiteral("HAMLOG 補助プログラムが %1 秒以内に答えません (止めて、次の確認で起動し直します)")
+      Fail(Shown(UiText("LogbookHelperProcess",
+                        "HAMLOG 補助プログラムが %1 秒以内に答えません (止めて、次の確認で起動し直します)"))
                .arg(static_cast<double>(answerWait_.count()) / 1000.0));
       return std::nullopt;
     }
@@ -68,19 +78,19 @@ bool LogbookHelperProcess::EnsureRunning() {
   if (process_.state() == QProcess::Running) return true;
   received_.clear();
   if (!QFileInfo(program_).isExecutable()) {
-    Fail(QStringLiteral("HAMLOG 補助プログラムがありません: %1").arg(program_));
+    Fail(Shown(UiText("LogbookHelperProcess", "HAMLOG 補助プログラムがありません: %1")).arg(program_));
     return false;
   }
   process_.start(program_, {});
   if (!process_.waitForStarted(static_cast<int>(answerWait_.count()))) {
-    Fail(QStringLiteral("HAMLOG 補助プログラムを起動できません: %1").arg(program_));
+    Fail(Shown(UiText("LogbookHelperProcess", "HAMLOG 補助プログラムを起動できません: %1")).arg(program_));
     return false;
   }
   process_.write("HELLO\n");
   const std::optional<QByteArray> greeting = ReadLine();
   if (!greeting) return false;
   if (greeting->toStdString() != kHelperGreeting) {
-    Fail(QStringLiteral("HAMLOG 補助プログラムの版が合いません: %1").arg(program_));
+    Fail(Shown(UiText("LogbookHelperProcess", "HAMLOG 補助プログラムの版が合いません: %1")).arg(program_));
     return false;
   }
   return true;
@@ -96,7 +106,8 @@ FirstQsoAnswer LogbookHelperProcess::Ask(const FirstQsoQuery& query) {
     // "ERROR why": the helper is well and goes on; this question is answered no.
     const std::optional<std::string> why = UnescapeHelperField(line->mid(line->startsWith("ERROR ") ? 6 : 0).toStdString());
     const QString text =
-        QStringLiteral("HAMLOG 補助プログラム: %1").arg(QString::fromStdString(why.value_or("?")).left(200));
+        Shown(UiText("LogbookHelperProcess", "HAMLOG 補助プログラム: %1"))
+            .arg(QString::fromStdString(why.value_or("?")).left(200));
     if (text != lastSaid_) {
       lastSaid_ = text;
       emit statusText(text);

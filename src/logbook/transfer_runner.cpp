@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "text/cp932.h"
+#include "text/shown_text.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
@@ -76,7 +77,8 @@ void TransferRunner::Execute(const FindWindowsStep& step) {
   if (!desktop_.Available()) {
     if (!toldUnavailable_) {
       toldUnavailable_ = true;
-      emit statusText(QStringLiteral("HAMLOG 転送: このシステムには HAMLOG の入力画面がありません"));
+      const std::string text = UiText("TransferRunner", "HAMLOG 転送: このシステムには HAMLOG の入力画面がありません");
+      emit statusText(QString::fromStdString(text));
     }
     return;
   }

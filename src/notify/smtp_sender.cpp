@@ -13,12 +13,15 @@
 
 #include "net/curl_setup.h"
 #include "notify/smtp_trace.h"
+#include "text/shown_text.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
 namespace {
 
 Q_LOGGING_CATEGORY(lcMail, "tarnwick.mail", QtInfoMsg)
+
+QString Shown(const std::string& text) { return QString::fromStdString(text); }
 
 // What the callbacks of one dialogue see; all of it lives on the sending thread.
 struct Dialogue {
@@ -111,29 +114,36 @@ std::string ShownAddress(std::string_view address) {
   return shown + "\"";
 }
 
-constexpr std::string_view kRefusedAddress = "recipient refused, not of the form local@domain: ";
+// The addresses as ShownAddress gives them, joined by ", ".
+std::string RefusedText(const std::string& addresses) {
+  return UiFill(UiText("MailNotifier", "宛先が local@domain の形ではないため送りません: %1"), {addresses});
+}
 
 }  // namespace
 
 SmtpResult SendMailOverSmtp(const OutgoingMail& mail, const SmtpOptions& options,
                             const std::function<void(const std::string&)>& traceLine,
                             const std::atomic<bool>& cancelled) {
-  if (mail.host.empty()) return {false, "no SMTP server is set"};
-  if (mail.port == 0) return {false, "no SMTP port is set"};
+  // The reasons are the user's to read (the status line, the mail status window); libcurl's own
+  // words stay as they come.
+  if (mail.host.empty()) return {false, UiText("MailNotifier", "SMTP サーバーが設定されていません")};
+  if (mail.port == 0) return {false, UiText("MailNotifier", "SMTP ポートが設定されていません")};
   if (mail.recipients.empty()) {
-    if (mail.refusedRecipients.empty()) return {false, "no recipient is set"};
-    std::string reason(kRefusedAddress);
+    if (mail.refusedRecipients.empty()) return {false, UiText("MailNotifier", "宛先が設定されていません")};
+    std::string addresses;
     for (size_t i = 0; i < mail.refusedRecipients.size(); ++i) {
-      if (i > 0) reason += ", ";
-      reason += ShownAddress(mail.refusedRecipients[i]);
+      if (i > 0) addresses += ", ";
+      addresses += ShownAddress(mail.refusedRecipients[i]);
     }
-    return {false, reason};
+    return {false, RefusedText(addresses)};
   }
 
   InitCurlOnce();
   std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
-  if (!url) return {false, "libcurl cannot create a transfer"};
-  if (!SetServer(url.get(), mail, options)) return {false, "the SMTP server name is not valid: " + mail.host};
+  if (!url) return {false, UiText("MailNotifier", "libcurl の転送を作れません")};
+  if (!SetServer(url.get(), mail, options)) {
+    return {false, UiFill(UiText("MailNotifier", "SMTP サーバー名が正しくありません: %1"), {mail.host})};
+  }
   curl_slist* recipients = nullptr;
   for (const std::string& recipient : mail.recipients) recipients = curl_slist_append(recipients, recipient.c_str());
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipientList(recipients, curl_slist_free_all);
@@ -143,7 +153,7 @@ SmtpResult SendMailOverSmtp(const OutgoingMail& mail, const SmtpOptions& options
   char errorText[CURL_ERROR_SIZE] = {};
   // Declared last so that it goes first: everything its callbacks use outlives it.
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
-  if (!easy) return {false, "libcurl cannot create a transfer"};
+  if (!easy) return {false, UiText("MailNotifier", "libcurl の転送を作れません")};
 
   CURL* handle = easy.get();
   SetCurlOption(handle, CURLOPT_CURLU, url.get());
@@ -187,7 +197,7 @@ SmtpResult SendMailOverSmtp(const OutgoingMail& mail, const SmtpOptions& options
   const CURLcode code = curl_easy_perform(handle);
   dialogue.Emit(dialogue.trace.Finish());
   if (code == CURLE_OK) return {true, {}};
-  if (code == CURLE_ABORTED_BY_CALLBACK) return {false, "cancelled"};
+  if (code == CURLE_ABORTED_BY_CALLBACK) return {false, UiText("MailNotifier", "中止しました")};
   std::string reason = curl_easy_strerror(code);
   if (errorText[0] != '\0') reason += std::string(": ") + errorText;
   return {false, dialogue.trace.Scrub(reason)};
@@ -227,14 +237,15 @@ void MailNotifier::btnChkMailClick(const MailSettings& settings, const std::stri
   if (sending_ && waiting_.size() >= kMaxWaiting) {
     // Every request ends with one mailFinished, a dropped one too, so callers waiting for
     // "their" attempt stay in step.
-    const QString reason = QStringLiteral("%1 mails are already waiting").arg(waiting_.size());
-    Report(QStringLiteral("--  Mail dropped: ") + reason + QStringLiteral("  --"));
+    const QString reason = Shown(UiFill(UiText("MailNotifier", "すでに %1 通のメールが送信待ちです"),
+                                        {std::to_string(waiting_.size())}));
+    Report(Shown(UiText("MailNotifier", "--  メールを破棄しました: %1  --")).arg(reason));
     emit mailFinished(false, reason);
     return;
   }
   waiting_.push_back(std::move(job));
   if (sending_) {
-    Report(QStringLiteral("--  Next mail waits until this one is done  --"));
+    Report(Shown(UiText("MailNotifier", "--  次のメールはこの送信が終わるまで待ちます  --")));
     return;
   }
   StartNext();
@@ -247,8 +258,7 @@ void MailNotifier::StartNext() {
   sending_ = true;
   emit attemptStarted(job.headerLine);
   for (const std::string& address : job.mail.refusedRecipients) {
-    Report(QStringLiteral("--  ") + QString::fromStdString(std::string(kRefusedAddress) + ShownAddress(address)) +
-           QStringLiteral("  --"));
+    Report(QStringLiteral("--  ") + Shown(RefusedText(ShownAddress(address))) + QStringLiteral("  --"));
   }
   if (thread_.joinable()) thread_.join();
   thread_ = std::thread([this, mail = std::move(job.mail)] {
@@ -272,8 +282,8 @@ void MailNotifier::StartNext() {
 void MailNotifier::Finished(bool sent, const QString& reason) {
   if (thread_.joinable()) thread_.join();
   sending_ = false;
-  Report(sent ? QStringLiteral("--  Mail sent  --")
-              : QStringLiteral("--  Mail not sent: ") + reason + QStringLiteral("  --"));
+  Report(sent ? Shown(UiText("MailNotifier", "--  メールを送信しました  --"))
+              : Shown(UiText("MailNotifier", "--  メールを送信できませんでした: %1  --")).arg(reason));
   emit mailFinished(sent, reason);
   StartNext();
 }

@@ -9,11 +9,13 @@
 //   attemptStarted(header)  a mail's dialogue begins: the status window starts afresh with
 //                           "--  Send Mail status  <local date and time>  --"
 //   statusLine(line)        first each address of edtTo that is not sent to, as
-//                           "--  recipient refused, not of the form local@domain: "a b@x.jp"  --"
+//                           "--  宛先が local@domain の形ではないため送りません: "a b@x.jp"  --"
 //                           (see IsPlainMailAddress); then each line of the dialogue, credentials
-//                           masked (see SmtpTrace), and at the end "--  Mail sent  --" or
-//                           "--  Mail not sent: <reason>  --"
+//                           masked (see SmtpTrace), and at the end "--  メールを送信しました  --" or
+//                           "--  メールを送信できませんでした: <reason>  --"
 //   mailFinished(sent, reason)
+// Our own lines and reasons are in the user's language (shown_text.h); the dialogue and libcurl's
+// words stay as they come.
 // A mail asked for while another is being sent waits for it (at most kMaxWaiting mails wait; a
 // further one is dropped and the status window says so). A failure is never retried and never
 // shown in a message box: the next alert simply sends its own mail.
@@ -59,7 +61,8 @@ struct SmtpOptions {
 
 struct SmtpResult {
   bool sent = false;
-  std::string reason;  // why not, in the words of libcurl and the server, credentials masked
+  // Why not: our words in the user's language, or libcurl's and the server's, credentials masked.
+  std::string reason;
 };
 
 // One SMTP dialogue on the calling thread: connect, EHLO, STARTTLS when offered, AUTH LOGIN when

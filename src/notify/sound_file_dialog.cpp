@@ -1,6 +1,7 @@
 #include "notify/sound_file_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 
@@ -15,7 +16,10 @@ void DesktopBeep() {
 void OpenSoundFileDialog(QWidget* parent, const QString& currentName,
                          const std::vector<std::filesystem::path>& searchFolders,
                          std::function<void(const QString&)> chosen) {
-  auto* dialog = new QFileDialog(parent, QString(), QString(), QStringLiteral("Wave files (*.wav);;All files (*)"));
+  const QString filters = QCoreApplication::translate("tarnwick::SoundFileDialog", "WAVファイル (*.wav)") +
+                          QStringLiteral(";;") +
+                          QCoreApplication::translate("tarnwick::SoundFileDialog", "すべてのファイル (*)");
+  auto* dialog = new QFileDialog(parent, QString(), QString(), filters);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);

@@ -18,8 +18,6 @@ namespace tarnwick {
 
 namespace {
 
-constexpr const char* kCaption = " Tarnwick v3.04 巡回転送リスト [ %1 ]";
-
 std::tm Now() {
   const std::time_t now = std::time(nullptr);
   return *std::localtime(&now);
@@ -125,7 +123,7 @@ TForm4::TForm4(int number, PatrolWindowHost& host, QWidget* parent)
 TForm4::~TForm4() = default;
 
 void TForm4::UpdateCaption() {
-  QString caption = QString::fromUtf8(kCaption).arg(number_);
+  QString caption = tr(" Tarnwick v3.04 巡回転送リスト [ %1 ]").arg(number_);
   if (isVisible()) caption += QStringLiteral("     ") + QString::fromStdString(list_.folder);
   setWindowTitle(caption);
 }
@@ -381,39 +379,38 @@ void TForm4::BuildMenu() {
     QObject::connect(action, &QAction::triggered, handler);
     return action;
   };
-  markAction_ = add(popupMenu1_, QStringLiteral("ﾏｰｸ && ｽｷｯﾌﾟ"), [this] { MarkAndSkipClick(); }, true);
+  markAction_ = add(popupMenu1_, tr("ﾏｰｸ && ｽｷｯﾌﾟ"), [this] { MarkAndSkipClick(); }, true);
   needRows_.push_back(markAction_);
   popupMenu1_->addSeparator();
-  needRows_.push_back(add(popupMenu1_, QStringLiteral("再セット"), [this] { Button1Click(); }));
-  autoAction_ = add(popupMenu1_, QStringLiteral("自動"), [this] { ui_->CheckBox7->toggle(); }, true);
-  needRows_.push_back(add(popupMenu1_, QStringLiteral("全削除"), [this] { Button4Click(); }));
-  needRows_.push_back(add(popupMenu1_, QStringLiteral("選択行削除"), [this] { PatrolKeyAction(Qt::Key_Delete); }));
-  needRows_.push_back(add(popupMenu1_, QStringLiteral("選択行転送"), [this] { PatrolKeyAction(Qt::Key_Return); }));
-  needRows_.push_back(add(popupMenu1_, QStringLiteral("全チェック"), [this] {
+  needRows_.push_back(add(popupMenu1_, tr("再セット"), [this] { Button1Click(); }));
+  autoAction_ = add(popupMenu1_, tr("自動"), [this] { ui_->CheckBox7->toggle(); }, true);
+  needRows_.push_back(add(popupMenu1_, tr("全削除"), [this] { Button4Click(); }));
+  needRows_.push_back(add(popupMenu1_, tr("選択行削除"), [this] { PatrolKeyAction(Qt::Key_Delete); }));
+  needRows_.push_back(add(popupMenu1_, tr("選択行転送"), [this] { PatrolKeyAction(Qt::Key_Return); }));
+  needRows_.push_back(add(popupMenu1_, tr("全チェック"), [this] {
     for (PatrolRow& row : list_.rows) row.ticked = true;
     Refresh();
   }));
-  needRows_.push_back(add(popupMenu1_, QStringLiteral("全解除"), [this] { Button2Click(); }));
+  needRows_.push_back(add(popupMenu1_, tr("全解除"), [this] { Button2Click(); }));
   popupMenu1_->addSeparator();
-  patrolAction_ = add(popupMenu1_, QStringLiteral("巡回"), [this] { SetPatrolling(!Patrolling()); }, true);
-  add(popupMenu1_, QStringLiteral("全巡回解除"), [this] { host_.StopAllPatrols(); });
-  newOnAction_ = add(popupMenu1_, QStringLiteral("新着 ON"), [this] {
+  patrolAction_ = add(popupMenu1_, tr("巡回"), [this] { SetPatrolling(!Patrolling()); }, true);
+  add(popupMenu1_, tr("全巡回解除"), [this] { host_.StopAllPatrols(); });
+  newOnAction_ = add(popupMenu1_, tr("新着 ON"), [this] {
     ui_->CheckBox2->setChecked(true);
     host_.NewBoxClicked(number_, true);
   }, true);
-  newOffAction_ = add(popupMenu1_, QStringLiteral("新着 OFF"), [this] { ui_->CheckBox2->setChecked(false); }, true);
+  newOffAction_ = add(popupMenu1_, tr("新着 OFF"), [this] { ui_->CheckBox2->setChecked(false); }, true);
   popupMenu1_->addSeparator();
 
-  QMenu* watch = popupMenu1_->addMenu(QStringLiteral("▼▲123ワッチ"));
+  QMenu* watch = popupMenu1_->addMenu(tr("▼▲123ワッチ"));
   for (int filter = 0; filter < 3; ++filter) {
     filterActions_[static_cast<size_t>(filter)] = add(watch, QString::number(filter + 1), [this, filter] {
       QCheckBox* box = std::array<QCheckBox*, 3>{ui_->CheckBox3, ui_->CheckBox4, ui_->CheckBox5}[filter];
       box->toggle();
     }, true);
   }
-  watchMenu_ = watch->addMenu(QStringLiteral("ワッチ(秒)"));
-  const std::array<QString, 4> groups = {QStringLiteral("1～10秒"), QStringLiteral("11～20秒"), QStringLiteral("21～30秒"),
-                                         QStringLiteral("40秒 ～")};
+  watchMenu_ = watch->addMenu(tr("ワッチ(秒)"));
+  const std::array<QString, 4> groups = {tr("1～10秒"), tr("11～20秒"), tr("21～30秒"), tr("40秒 ～")};
   for (size_t g = 0; g < groups.size(); ++g) watchGroups_[g] = watchMenu_->addMenu(groups[g]);
   std::vector<int> seconds;
   for (int s = 1; s <= 30; ++s) seconds.push_back(s);
@@ -422,31 +419,31 @@ void TForm4::BuildMenu() {
     QMenu* group = watchGroups_[s <= 10 ? 0 : s <= 20 ? 1 : s <= 30 ? 2 : 3];
     // Only the box changes: the watch time takes effect at the next restart of the step timer.
     watchActions_.emplace_back(
-        s, add(group, QString::asprintf("%3d秒", s).replace(QStringLiteral("  "), QStringLiteral(" ")),
+        s, add(group, tr("%1秒").arg(QString::asprintf("%3d", s).replace(QStringLiteral("  "), QStringLiteral(" "))),
                [this, s] { ui_->ComboBox1->setCurrentIndex(s - 1); }, true));
   }
   add(watch, QStringLiteral("▼"), [this] { Button5Click(); });
   add(watch, QStringLiteral("▲"), [this] { Button6Click(); });
-  topAction_ = add(popupMenu1_, QStringLiteral("最前面"), [this] { ui_->CheckBox6->toggle(); }, true);
+  topAction_ = add(popupMenu1_, tr("最前面"), [this] { ui_->CheckBox6->toggle(); }, true);
 
-  QMenu* automatic = popupMenu1_->addMenu(QStringLiteral("自動巡回設定"));
-  countMenu_ = automatic->addMenu(QStringLiteral("LogALL new"));
+  QMenu* automatic = popupMenu1_->addMenu(tr("自動巡回設定"));
+  countMenu_ = automatic->addMenu(tr("LogALL new"));
   for (int count : {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100}) {
-    countActions_.emplace_back(
-        count, add(countMenu_, QString::asprintf("%3d件", count), [this, count] { host_.SetNewStations(count); }, true));
+    countActions_.emplace_back(count, add(countMenu_, tr("%1件").arg(QString::asprintf("%3d", count)),
+                                          [this, count] { host_.SetNewStations(count); }, true));
   }
-  minuteMenu_ = automatic->addMenu(QStringLiteral("時間経過設定"));
+  minuteMenu_ = automatic->addMenu(tr("時間経過設定"));
   for (int minutes = 30; minutes <= 300; minutes += 30) {
-    minuteActions_.emplace_back(minutes, add(minuteMenu_, QString::asprintf("%d分", minutes),
+    minuteActions_.emplace_back(minutes, add(minuteMenu_, tr("%1分").arg(minutes),
                                              [this, minutes] { host_.SetTimeLimitMinutes(minutes); }, true));
   }
   minuteMenu_->addSeparator();
-  limitOnAction_ = add(minuteMenu_, QStringLiteral("有効"), [] {}, true);
+  limitOnAction_ = add(minuteMenu_, tr("有効"), [] {}, true);
 
-  QMenu* main = popupMenu1_->addMenu(QStringLiteral("メイン画面操作"));
-  manualAccessAction_ = add(main, QStringLiteral("手動アクセス"), [this] { host_.ManualAccess(); });
-  add(main, QStringLiteral("CLR"), [this] { host_.ClearLog(); });
-  add(main, QStringLiteral("SAVE"), [this] { host_.SaveSettings(); });
+  QMenu* main = popupMenu1_->addMenu(tr("メイン画面操作"));
+  manualAccessAction_ = add(main, tr("手動アクセス"), [this] { host_.ManualAccess(); });
+  add(main, tr("CLR"), [this] { host_.ClearLog(); });
+  add(main, tr("SAVE"), [this] { host_.SaveSettings(); });
   connect(popupMenu1_, &QMenu::aboutToShow, this, [this] { menuPause_ = true; });
 }
 
@@ -463,16 +460,16 @@ void TForm4::PopupMenu1Popup() {
   filterActions_[2]->setChecked(ui_->CheckBox5->isChecked());
   manualAccessAction_->setEnabled(host_.MainIntervalChosen());
   const int seconds = list_.watchIndex + 1;
-  watchMenu_->setTitle(QStringLiteral("ワッチ(%1秒)").arg(seconds));
+  watchMenu_->setTitle(tr("ワッチ(%1秒)").arg(seconds));
   const int group = seconds <= 10 ? 0 : seconds <= 20 ? 1 : seconds <= 30 ? 2 : 3;
   for (size_t g = 0; g < watchGroups_.size(); ++g) {
     watchGroups_[g]->menuAction()->setCheckable(true);
     watchGroups_[g]->menuAction()->setChecked(static_cast<int>(g) == group);
   }
   for (auto& [value, action] : watchActions_) action->setChecked(value == seconds);
-  countMenu_->setTitle(QStringLiteral("LogALL new (%1件)").arg(settings.newStations));
+  countMenu_->setTitle(tr("LogALL new (%1件)").arg(settings.newStations));
   for (auto& [value, action] : countActions_) action->setChecked(value == settings.newStations);
-  minuteMenu_->setTitle(QStringLiteral("時間経過設定(%1分)").arg(settings.timeLimitMinutes));
+  minuteMenu_->setTitle(tr("時間経過設定(%1分)").arg(settings.timeLimitMinutes));
   for (auto& [value, action] : minuteActions_) action->setChecked(value == settings.timeLimitMinutes);
   limitOnAction_->setChecked(settings.timeLimitOn);
   for (QAction* action : needRows_) action->setEnabled(!list_.rows.empty());

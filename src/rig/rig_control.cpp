@@ -4,6 +4,7 @@
 
 #include "companion/companion_sender.h"
 #include "rig/cat_frames.h"
+#include "text/shown_text.h"
 
 namespace tarnwick {
 
@@ -16,7 +17,8 @@ RigControl::RigControl(CompanionSender& companion, QObject* parent) : QObject(pa
     connect(driver, &RigDriver::failed, this, &RigControl::statusText);
     connect(driver, &RigDriver::failed, this, [this, driver](const QString& message) {
       const bool rigctld = driver == &rigctld_;
-      Failed(rigctld ? rigctld_.FailureWords() : QStringLiteral("failed"), message, rigctld);
+      Failed(rigctld ? rigctld_.FailureWords() : QString::fromStdString(UiText("RigControl", "失敗")), message,
+             rigctld);
     });
     connect(driver, &RigDriver::idle, this, [this] {
       if (Busy()) return;
@@ -56,7 +58,7 @@ void RigControl::OpenIfWanted() {
     return;
   }
   if (const std::optional<QString> failure = serial_.Open(settings_, dialect->line)) {
-    Failed(QStringLiteral("cannot open"), failure->trimmed(), false);
+    Failed(QString::fromStdString(UiText("RigControl", "開けません")), failure->trimmed(), false);
     emit openFailed(*failure);
     return;
   }

@@ -2,9 +2,16 @@
 
 #include <string_view>
 
+#include "text/shown_text.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
+
+namespace {
+
+QString Shown(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
 
 RigctldRigDriver::RigctldRigDriver(QObject* parent) : RigDriver(parent) {
   // Each read hands over at most a reply's worth (and one byte to tell it ran over), so a peer
@@ -13,7 +20,10 @@ RigctldRigDriver::RigctldRigDriver(QObject* parent) : RigDriver(parent) {
   replyTimer_.setSingleShot(true);
   replyTimer_.setInterval(kReplyTimeout);
   connect(&replyTimer_, &QTimer::timeout, this,
-          [this] { Fail(QStringLiteral("no answer"), QStringLiteral("Hamlib rigctld (%1) から応答がありません").arg(Address())); });
+          [this] {
+            Fail(Shown(UiText("RigctldRigDriver", "応答なし")),
+                 Shown(UiText("RigctldRigDriver", "Hamlib rigctld (%1) から応答がありません")).arg(Address()));
+          });
   connect(&socket_, &QTcpSocket::connected, this, &RigctldRigDriver::WriteNext);
   connect(&socket_, &QTcpSocket::readyRead, this, &RigctldRigDriver::ReadReplies);
   // Queued, so the socket has settled (unconnected) before it is aborted or connected again.
@@ -30,7 +40,7 @@ RigctldRigDriver::RigctldRigDriver(QObject* parent) : RigDriver(parent) {
           Connect();
           return;
         }
-        Fail(QStringLiteral("cannot connect"), QStringLiteral("Hamlib rigctld (%1) に接続できません").arg(Address()));
+        FailToConnect();
       },
       Qt::QueuedConnection);
 }
@@ -56,7 +66,7 @@ void RigctldRigDriver::Send(std::vector<RigCommand> commands) {
     WriteNext();
   } else if (socket_.state() == QAbstractSocket::UnconnectedState) {
     if (port_ < 1 || port_ > 65535) {
-      Fail(QStringLiteral("cannot connect"), QStringLiteral("Hamlib rigctld (%1) に接続できません").arg(Address()));
+      FailToConnect();
       return;
     }
     Connect();
@@ -98,7 +108,8 @@ void RigctldRigDriver::ReadReplies() {
       case RigctldReplyReader::Outcome::Kind::Pending:
         break;
       case RigctldReplyReader::Outcome::Kind::TooLong:
-        Fail(QStringLiteral("reply too long"), QStringLiteral("Hamlib rigctld (%1) の応答が長すぎるため切断しました").arg(Address()));
+        Fail(Shown(UiText("RigctldRigDriver", "応答が長すぎます")),
+             Shown(UiText("RigctldRigDriver", "Hamlib rigctld (%1) の応答が長すぎるため切断しました")).arg(Address()));
         return;
       case RigctldReplyReader::Outcome::Kind::Unasked:
         // Between transfers nobody waits for the rig: the connection just goes, and the next
@@ -107,14 +118,17 @@ void RigctldRigDriver::ReadReplies() {
           Close();
           return;
         }
-        Fail(QStringLiteral("unasked data"), QStringLiteral("Hamlib rigctld (%1) から求めていないデータが届いたため切断しました").arg(Address()));
+        Fail(Shown(UiText("RigctldRigDriver", "求めていないデータ")),
+             Shown(UiText("RigctldRigDriver", "Hamlib rigctld (%1) から求めていないデータが届いたため切断しました"))
+                 .arg(Address()));
         return;
       case RigctldReplyReader::Outcome::Kind::Reported: {
         if (queue_.empty()) return;
         const std::string command = queue_.front();
         queue_.pop_front();
         if (outcome.code != 0) {
-          Fail(QStringLiteral("RPRT %1").arg(outcome.code), QStringLiteral("Hamlib rigctld がエラーを返しました: RPRT %1 (%2)")
+          Fail(QStringLiteral("RPRT %1").arg(outcome.code),
+               Shown(UiText("RigctldRigDriver", "Hamlib rigctld がエラーを返しました: RPRT %1 (%2)"))
                    .arg(outcome.code)
                    .arg(QString::fromStdString(std::string(Trim(command)))));
           return;
@@ -124,6 +138,11 @@ void RigctldRigDriver::ReadReplies() {
       }
     }
   }
+}
+
+void RigctldRigDriver::FailToConnect() {
+  Fail(Shown(UiText("RigctldRigDriver", "接続できません")),
+       Shown(UiText("RigctldRigDriver", "Hamlib rigctld (%1) に接続できません")).arg(Address()));
 }
 
 void RigctldRigDriver::Fail(const QString& words, const QString& message) {

@@ -28,7 +28,7 @@ class RigctldRigDriver final : public RigDriver {
   // Where rigctld listens; a different address closes the connection to the old one first.
   void SetAddress(const std::string& host, int port);
   void Send(std::vector<RigCommand> commands) override;
-  // A few words of the last failure ("no answer"), for the status line.
+  // A few words of the last failure ("応答なし"), in the user's language, for the status line.
   const QString& FailureWords() const { return failureWords_; }
   bool Busy() const override { return !queue_.empty(); }
   // Drops what is queued and closes the connection.
@@ -39,6 +39,7 @@ class RigctldRigDriver final : public RigDriver {
   void WriteNext();
   void ReadReplies();
   void Fail(const QString& words, const QString& message);
+  void FailToConnect();
   QString Address() const;
 
   QTcpSocket socket_;

@@ -8,6 +8,7 @@
 
 #include "platform/atomic_file.h"
 #include "text/cp932.h"
+#include "text/shown_text.h"
 #include "text/text_utils.h"
 
 namespace tarnwick {
@@ -37,7 +38,9 @@ std::string_view Unquote(std::string_view value) {
 
 }  // namespace
 
-IniWriteError::IniWriteError(const std::string& path) : std::runtime_error(path + " に書き込めません") {}
+// Shown in the message box of a failed save, so in the user's language.
+IniWriteError::IniWriteError(const std::string& path)
+    : std::runtime_error(UiFill(UiText("SettingsStore", "%1 に書き込めません"), {path})) {}
 
 std::optional<int> ParseIniInt(std::string_view text) {
   bool negative = false;

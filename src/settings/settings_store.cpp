@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "settings/ini_file.h"
+#include "text/shown_text.h"
 
 namespace tarnwick {
 
@@ -39,7 +40,7 @@ std::optional<std::string> SettingsStore::Save() {
     return error.what();
   } catch (const std::exception& error) {
     // The password could not be protected: nothing was written.
-    return path_.string() + " に書き込めません\n" + error.what();
+    return UiFill(UiText("SettingsStore", "%1 に書き込めません"), {path_.string()}) + "\n" + error.what();
   }
 }
 

@@ -254,16 +254,16 @@ TEST_F(PatrolCycle, EachCycleReportsHowItsFetchEnded) {
     bool wordedByLibcurl = false;  // the text is followed by libcurl's own explanation
   };
   std::vector<Case> cases = {
-      {"a page with spots", server.Url("/cw7"), "OK, 4 spots"},
-      {"a page without the start word", server.Url("/empty"), "0 spots: start word not found"},
+      {"a page with spots", server.Url("/cw7"), "OK、スポット 4 件"},
+      {"a page without the start word", server.Url("/empty"), "スポット 0 件: 区切り先頭ワードが見つかりません"},
       {"an error page", server.Url("/gone"), "HTTP 404"},
-      {"a silent server", server.Url("/silent"), "time-out: server silent for 300 ms"},
-      {"a refused port", refusing.Url("/cw7"), "connection refused"},
-      {"a spot line over 64 KB", server.Url("/hostile"), "OK, 2 spots, 1 skipped (longer than 64 KB)"},
+      {"a silent server", server.Url("/silent"), "タイムアウト: サーバーが 300 ms 無応答"},
+      {"a refused port", refusing.Url("/cw7"), "接続拒否"},
+      {"a spot line over 64 KB", server.Url("/hostile"), "OK、スポット 2 件、1 行は長すぎるため除外 (64 KB 超)"},
   };
   if (secure) {
     cases.push_back({"an untrusted certificate", secure->Url("/cw7", "https"),
-                     "TLS certificate refused: SSL certificate problem: ", true});
+                     "TLS 証明書を拒否: SSL certificate problem: ", true});
   }
   const std::tm midnight{};
   for (const Case& c : cases) {

@@ -186,6 +186,8 @@ TEST_P(WindowsInALanguage, EveryTextIsInTheWindowsLanguage) {
     if (GetParam() == UiLanguage::English) {
       // A Japanese text in quotes is one the program writes as it is (the roadside-station prefix)
       // or a name in the logging program's Japanese window.
+      // A language is offered by its own name.
+      if (shown.text == QStringLiteral("日本語")) continue;
       QString unquoted = shown.text;
       unquoted.remove(kQuoted);
       EXPECT_FALSE(unquoted.contains(kJapanese)) << shown.where.toStdString() << ": " << shown.text.toStdString();

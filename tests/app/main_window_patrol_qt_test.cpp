@@ -157,7 +157,7 @@ TEST_F(MainWindowPatrol, ACheckShowsItsOutcomeInTheButtonTooltipAndTheStatusFiel
   button->click();
   ASSERT_TRUE(WaitUntil([&] { return button->isEnabled(); }));
   // "手動実行 ( 巡回と通知 )" then the local time and the reason.
-  const QRegularExpression refused(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d connection refused$"));
+  const QRegularExpression refused(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d 接続拒否$"));
   QStringList tip = button->toolTip().split(QLatin1Char('\n'));
   ASSERT_EQ(tip.size(), 2) << button->toolTip().toStdString();
   EXPECT_EQ(tip[0], hint);
@@ -171,7 +171,7 @@ TEST_F(MainWindowPatrol, ACheckShowsItsOutcomeInTheButtonTooltipAndTheStatusFiel
   ASSERT_TRUE(WaitUntil([&] { return button->isEnabled(); }));
   tip = button->toolTip().split(QLatin1Char('\n'));
   ASSERT_EQ(tip.size(), 2);
-  EXPECT_TRUE(tip[1].endsWith(QStringLiteral(" OK, 4 spots"))) << tip[1].toStdString();
+  EXPECT_TRUE(tip[1].endsWith(QStringLiteral(" OK、スポット 4 件"))) << tip[1].toStdString();
   EXPECT_EQ(status->text(), QStringLiteral("URL1 ") + tip[1]);
 }
 

@@ -904,7 +904,7 @@ TEST_F(LogViewTest, TheStatusLineStaysAtTheBottomAndItsMailItemOpensTheMailStatu
     }
     for (const char* item : {"URL1", "URL2", "URL3", "mail", "rig"}) EXPECT_NE(line->ItemLabel(item), nullptr) << item;
   }
-  EXPECT_EQ(line->ItemLabel("URL1")->text(), QStringLiteral("URL1 not checked"));
+  EXPECT_EQ(line->ItemLabel("URL1")->text(), QStringLiteral("URL1 未確認"));
 
   QLabel* mail = line->ItemLabel("mail");
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), mail->mapToGlobal(QPoint(3, 3)), Qt::LeftButton,
@@ -929,16 +929,17 @@ TEST_F(MainWindowTest, AFailedMailShowsInTheStatusLine) {
   auto window = MakeWindow();
   window->Timer1()->stop();
   const StatusLine& line = window->StatusBarLine();
-  EXPECT_EQ(line.ItemLabel("mail")->text(), QStringLiteral("mail none sent yet"));
+  EXPECT_EQ(line.ItemLabel("mail")->text(), QStringLiteral("メール 未送信"));
   Find<QPushButton>(*window, "btnChkMail")->click();
-  ASSERT_TRUE(test::WaitUntil([&] { return line.ItemLabel("mail")->text().startsWith("mail failed "); },
+  ASSERT_TRUE(test::WaitUntil([&] { return line.ItemLabel("mail")->text().startsWith("メール 送信失敗 "); },
                               std::chrono::seconds(20)))
       << line.ItemLabel("mail")->text().toStdString();
   const auto mail = std::find_if(line.Items().begin(), line.Items().end(),
                                  [](const StatusItem& item) { return item.name == "mail"; });
   ASSERT_NE(mail, line.Items().end());
   EXPECT_TRUE(mail->failed);
-  EXPECT_TRUE(line.ItemLabel("mail")->toolTip().startsWith("Mail not sent at ")) << mail->fullText;
+  EXPECT_TRUE(line.ItemLabel("mail")->toolTip().contains(" のメールは送信できませんでした: Couldn't connect"))
+      << mail->fullText;
   EXPECT_GE(line.ItemLabel("mail")->toolTip().size(), line.ItemLabel("mail")->text().size());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,15 +17,18 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "acquire/feed_spot_runner.h"
 #include "acquire/fetch_test_support.h"
 #include "acquire/patrol_cycle.h"
 #include "app/application_test_support.h"
 #include "app/settings_dialog.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "app/status_line.h"
 #include "extract/spot_log_model.h"
 #include "remote/telnet_server.h"
 #include "text/cp932.h"
+#include "text/shown_text.h"
 
 namespace tarnwick {
 namespace {
@@ -122,7 +126,7 @@ TEST_F(MainWindowTelnet, ACheckCycleRepliesWhenItHasEnded) {
 }
 
 // "R" ends with a line per URL and its last check: an error page, a refused connection, and a URL
-// not checked since the start.
+// not checked since the start, in the program's own (Japanese) words.
 TEST_F(MainWindowTelnet, StatusEndsWithTheLastCheckOfEveryUrl) {
   LocalHttpServer site;  // answers 404 for a page it does not have
   window->findChild<QLineEdit*>("edtURL1")->setText(QString::fromStdString(site.Url("/gone")));
@@ -138,9 +142,44 @@ TEST_F(MainWindowTelnet, StatusEndsWithTheLastCheckOfEveryUrl) {
   const QRegularExpression urlLines(
       "    Z CFG (ON|OFF)\r\n"
       "    URL1 \\d\\d:\\d\\d:\\d\\d HTTP 404\r\n"
-      "    URL2 \\d\\d:\\d\\d:\\d\\d connection refused\r\n"
-      "    URL3 not checked\r\n\r\n$");
+      "    URL2 \\d\\d:\\d\\d:\\d\\d 接続拒否\r\n"
+      "    URL3 未確認\r\n\r\n$");
   EXPECT_TRUE(urlLines.match(reply).hasMatch()) << reply.toStdString();
+}
+
+// Every text of the core marked, as another language would change it.
+std::string Marked(const char*, const char* source) { return std::string("[en]") + source; }
+
+// The lines of "R" that the window shows too are the same in every language: the window shows
+// them translated, telnet gets the source texts.
+TEST_F(MainWindowTelnet, TheStatusLinesOfRAreTheSameInEveryLanguage) {
+  struct Translated {
+    Translated() { InstallUiTranslator(&Marked); }
+    ~Translated() { InstallUiTranslator(nullptr); }
+  } translated;
+  window->findChild<QLineEdit*>("edtURL2")->setText(QStringLiteral("http://127.0.0.1:%1/").arg(FreePort()));
+  FeedsSettings feeds;
+  feeds.feeds[0].on = true;  // without a host: the feed says what is missing
+  window.app->Feeds().Configure(feeds);
+  LogIn();
+  Send("T U2");
+  ASSERT_TRUE(WaitUntil([&] { return client.bytesAvailable() > 0 && !window.app->Runner().Busy(); }));
+  Received();
+  EXPECT_TRUE(window->findChild<QLineEdit*>("edtStatus")->text().endsWith(" [en]接続拒否"))
+      << window->findChild<QLineEdit*>("edtStatus")->text().toStdString();
+  const QLabel* feed = window->StatusBarLine().ItemLabel("F1");
+  ASSERT_NE(feed, nullptr);
+  EXPECT_TRUE(feed->toolTip().contains("([en]ホスト・ポート・コールサインを設定してください)"))
+      << feed->toolTip().toStdString();
+  Send("R");
+  const QString reply = Received();
+  const QRegularExpression stateLines(
+      "    F1 停止 \\(ホスト・ポート・コールサインを設定してください\\)\r\n"
+      "    URL1 未確認\r\n"
+      "    URL2 \\d\\d:\\d\\d:\\d\\d 接続拒否\r\n"
+      "    URL3 未確認\r\n\r\n$");
+  EXPECT_TRUE(stateLines.match(reply).hasMatch()) << reply.toStdString();
+  EXPECT_FALSE(reply.contains("[en]")) << reply.toStdString();
 }
 
 // "D LOG" reads the spot log itself: lines not yet shown in the views are there.
@@ -159,6 +198,23 @@ TEST_F(MainWindowTelnet, AWrongPasswordClosesTheConnection) {
   Received();
   Send("wrong");
   EXPECT_TRUE(WaitUntil([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+// edtStatus tells the server's socket events in the window's words, every word the server has;
+// a text that is no such word is shown as it comes.
+TEST_F(MainWindowTelnet, TheServersEventsShowInTheWindowsWords) {
+  auto* status = window->findChild<QLineEdit*>("edtStatus");
+  EXPECT_EQ(status->text(), QStringLiteral("待ち受け"));
+  LogIn();
+  client.disconnectFromHost();
+  EXPECT_TRUE(WaitUntil([&] { return status->text() == QStringLiteral("切断"); })) << status->text().toStdString();
+  for (const char* word : {"Listen", "Accept", "Connect", "Disconnect", "Read", "Write", "Error"}) {
+    window->ShowTelnetStatus(QString::fromLatin1(word));
+    EXPECT_TRUE(status->text().contains(QRegularExpression("[\\x{3040}-\\x{9FFF}]")))
+        << word << ": " << status->text().toStdString();
+  }
+  window->ShowTelnetStatus(QStringLiteral("Listening"));
+  EXPECT_EQ(status->text(), QStringLiteral("Listening"));
 }
 
 // The real program, started from a copy in a folder of its own (so its settings file is

@@ -114,7 +114,7 @@ TEST(SpotWindow, EverySpotOfAPageAndAFeedWithItsVerdictAndATransferFromTheWindow
   EXPECT_NE(item("URL2")->shortText.find("HTTP 404"), std::string::npos) << item("URL2")->shortText;
   ASSERT_TRUE(WaitUntil([&] { return item("mail") != nullptr && item("mail")->failed; }));
   ASSERT_TRUE(WaitUntil([&] { return item("List3") != nullptr && item("List3")->failed; }));
-  EXPECT_EQ(item("List3")->shortText, "ADIF: file not found");
+  EXPECT_EQ(item("List3")->shortText, "ADIF: ファイルがありません");
   EXPECT_FALSE(item("URL1")->failed);
 
   // The window, opened from its button beside "CLR".

@@ -13,14 +13,16 @@
 namespace tarnwick {
 namespace {
 
+// The shown names are the items' labels; the labels' object names and the clicks keep the keys.
 std::vector<StatusItem> Items() {
   return {
-      {"URL1", "14:02 OK 12 (3 new)", "URL1 http://127.0.0.1/spots\n14:02:07 OK, 12 spots", false},
-      {"URL2", "14:02 HTTP 404", "URL2 http://127.0.0.1/gone\n14:02:09 HTTP 404", true},
-      {"mail", "failed 14:03: Couldn't connect to server",
-       "Mail not sent at 14:03: Couldn't connect to server: Failed to connect to 127.0.0.1 port 2525", true},
-      {"List1", "ADIF: file not found", "First-QSO check of list 1: ADIF log /logs/my.adi", true},
-      {"rig", "off", "Rig control is off", false},
+      {"URL1", "", "14:02 OK 12 (新規 3)", "URL1 http://127.0.0.1/spots\n14:02:07 OK、スポット 12 件", false},
+      {"URL2", "", "14:02 HTTP 404", "URL2 http://127.0.0.1/gone\n14:02:09 HTTP 404", true},
+      {"mail", "メール", "送信失敗 14:03: Couldn't connect to server",
+       "14:03 のメールは送信できませんでした: Couldn't connect to server: Failed to connect to 127.0.0.1 port 2525",
+       true},
+      {"List1", "リスト1", "ADIF: ファイルがありません", "リスト1 の 1'st QSO チェック: ADIF ログ /logs/my.adi", true},
+      {"rig", "リグ", "オフ", "リグ制御はオフです", false},
   };
 }
 
@@ -39,9 +41,12 @@ TEST(StatusLine, AFailureStandsOutAndTheTooltipHoldsTheFullText) {
     QLabel* label = line.ItemLabel(QString::fromStdString(item.name));
     ASSERT_NE(label, nullptr) << item.name;
     EXPECT_EQ(label->objectName().toStdString(), "status" + item.name);
-    EXPECT_EQ(label->text().toStdString(), item.name + " " + item.shortText);
+    EXPECT_EQ(label->text().toStdString(), item.ShownName() + " " + item.shortText);
     EXPECT_EQ(label->toolTip().toStdString(), item.fullText);
   }
+  EXPECT_EQ(line.ItemLabel("rig")->text(), QStringLiteral("リグ オフ"));
+  // An item without a label shows its name.
+  EXPECT_EQ(line.ItemLabel("URL1")->text(), QStringLiteral("URL1 14:02 OK 12 (新規 3)"));
   const QRgb plain = Background(line.ItemLabel("URL1"));
   const QRgb failed = Background(line.ItemLabel("URL2"));
   EXPECT_NE(plain, failed);
@@ -51,7 +56,7 @@ TEST(StatusLine, AFailureStandsOutAndTheTooltipHoldsTheFullText) {
 
   // A failure that has gone is drawn plain again, and a dropped item goes.
   std::vector<StatusItem> later = Items();
-  later[1] = {"URL2", "14:07 OK 3 (0 new)", "URL2 ok", false};
+  later[1] = {"URL2", "", "14:07 OK 3 (新規 0)", "URL2 ok", false};
   later.pop_back();
   line.SetItems(later);
   QApplication::processEvents();
@@ -63,8 +68,8 @@ TEST(StatusLine, ANarrowLineWrapsItsItemsAndCutsNone) {
   StatusLine line;
   std::vector<StatusItem> items = Items();
   // Wider than any line below: its own words wrap.
-  items.push_back(
-      {"F1", "再接続 30秒後 and a long explanation of why the feed keeps waiting for its server", "F1", true});
+  items.push_back({"F1", "", "再接続 30秒後 and a long explanation of why the feed keeps waiting for its server", "F1",
+                   true});
   line.SetItems(items);
   line.show();
   for (const int width : {1600, 500, 260, 120}) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "extract/notification_text.h"
 #include "extract/page_split.h"
 #include "extract/spot_pass.h"
+#include "text/shown_text.h"
 
 namespace tarnwick {
 namespace {
@@ -157,6 +160,38 @@ TEST(SpotVerdicts, ThePassRecordsNoneUnlessAskedAndAMatchedEntryIsTheFirstOfItsK
   const SpotPassResult unmarked = ProcessSpotLines(input);
   ASSERT_EQ(unmarked.verdicts.size(), 2u);
   EXPECT_EQ(unmarked.verdicts[0].outcome, SpotOutcome::NoMarkedSlot);
+}
+
+// A few of the English texts, as the translation gives them.
+std::string English(const char* context, const char* source) {
+  static const std::map<std::pair<std::string, std::string>, std::string> kEnglish = {
+      {{"SpotVerdict", "リスト%1"}, "List%1"},
+      {{"SpotVerdict", "%1: 語句「%2」"}, "%1: words \"%2\""},
+      {{"SpotVerdict", "%1: 1'st QSO"}, "%1: first QSO"},
+      {{"SpotVerdict", "スキマーのスポットの SNR %1 dB が、フィードの下限 %2 dB より低いため、取り上げませんでした。"},
+       "A skimmer spot at %1 dB SNR, below the feed's floor of %2 dB: not taken."},
+  };
+  const auto found = kEnglish.find({context, source});
+  return found != kEnglish.end() ? found->second : std::string();
+}
+
+// A verdict is data: its words are made when the window asks, in the language in place then.
+TEST(SpotVerdicts, TheWordsAreMadeWhenShownInTheUsersLanguage) {
+  SpotVerdict logged;
+  logged.outcome = SpotOutcome::Logged;
+  logged.lists[0] = {true, ListClaim::Words, "JA6 CW", false, ""};
+  logged.lists[2] = {true, ListClaim::FirstQso, "", false, "ADIF /logs/my.adi"};
+  SpotVerdict weak;
+  weak.outcome = SpotOutcome::BelowSnrFloor;
+  weak.snr = 4;
+  weak.snrFloor = 10;
+  EXPECT_EQ(VerdictSummary(logged), "リスト1: 語句「JA6 CW」 / リスト3: 1'st QSO");
+  InstallUiTranslator(&English);
+  const std::string summary = VerdictSummary(logged);
+  const std::string explanation = VerdictExplanation(weak);
+  InstallUiTranslator(nullptr);
+  EXPECT_EQ(summary, "List1: words \"JA6 CW\" / List3: first QSO");
+  EXPECT_EQ(explanation, "A skimmer spot at 4 dB SNR, below the feed's floor of 10 dB: not taken.");
 }
 
 TEST(SpotVerdicts, BandLabelsAndSkippedLineStarts) {

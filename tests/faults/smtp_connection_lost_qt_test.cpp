@@ -126,7 +126,7 @@ TEST_F(SmtpConnectionLost, TheAttemptFailsAtOnceAndTheNextMailGoes) {
     EXPECT_TRUE(dropping.Dropped()) << status.StatusLines().join('\n').toStdString();
     EXPECT_FALSE(results[0].first);
     EXPECT_FALSE(results[0].second.contains("Timeout", Qt::CaseInsensitive)) << results[0].second.toStdString();
-    EXPECT_TRUE(status.StatusLines().back().startsWith("--  Mail not sent: "))
+    EXPECT_TRUE(status.StatusLines().back().startsWith("--  メールを送信できませんでした: "))
         << status.StatusLines().join('\n').toStdString();
     EXPECT_FALSE(notifier.Sending());
 
@@ -135,7 +135,7 @@ TEST_F(SmtpConnectionLost, TheAttemptFailsAtOnceAndTheNextMailGoes) {
     notifier.btnChkMailClick(To(good.Port()), "1___21:05 JA2ABC 7.010 CW\\r\\n", 1, "");
     ASSERT_TRUE(WaitUntil([&] { return results.size() == 2; }, 90s));
     EXPECT_TRUE(results[1].first) << results[1].second.toStdString();
-    EXPECT_EQ(status.StatusLines().back(), "--  Mail sent  --");
+    EXPECT_EQ(status.StatusLines().back(), "--  メールを送信しました  --");
     ASSERT_TRUE(WaitUntil([&] { return good.Messages().size() == 1; }));
     EXPECT_TRUE(good.Messages()[0]["data"].toString().contains("JA2ABC"));
   }

@@ -207,13 +207,13 @@ TEST(AdifFirstQsoCycle, AMissingLogShowsInTheStatusLine) {
   };
   ASSERT_TRUE(WaitUntil([&] { return item("List1").shortText.starts_with("ADIF: "); }, std::chrono::seconds(10)))
       << item("List1").shortText;
-  EXPECT_EQ(item("List1").shortText, "ADIF: file not found");
+  EXPECT_EQ(item("List1").shortText, "ADIF: ファイルがありません");
   EXPECT_TRUE(item("List1").failed);
   ASSERT_NE(line.ItemLabel("List1"), nullptr);
-  EXPECT_EQ(line.ItemLabel("List1")->text(), QStringLiteral("List1 ADIF: file not found"));
+  EXPECT_EQ(line.ItemLabel("List1")->text(), QStringLiteral("リスト1 ADIF: ファイルがありません"));
   EXPECT_TRUE(line.ItemLabel("List1")->toolTip().contains(QString::fromStdString(log)));
   // List 2's log is there and counted; list 3 does not ask, so it has no item.
-  ASSERT_TRUE(WaitUntil([&] { return item("List2").shortText.starts_with("ADIF 3 QSOs, "); }, std::chrono::seconds(10)))
+  ASSERT_TRUE(WaitUntil([&] { return item("List2").shortText.starts_with("ADIF 3 QSO、"); }, std::chrono::seconds(10)))
       << item("List2").shortText;
   EXPECT_FALSE(item("List2").failed);
   EXPECT_EQ(line.ItemLabel("List3"), nullptr);

@@ -148,7 +148,7 @@ TEST_F(SmtpSenderTest, TypicalAlertWithAuthLogin) {
   EXPECT_TRUE(status.contains("C: AUTH LOGIN")) << status.join('\n').toStdString();
   EXPECT_GE(status.count("C: ****"), 2);
   EXPECT_TRUE(status.filter(QRegularExpression("^S: 235")).size() == 1) << status.join('\n').toStdString();
-  EXPECT_EQ(status.back(), "--  Mail sent  --");
+  EXPECT_EQ(status.back(), "--  メールを送信しました  --");
   ExpectNoCredentials(status);
   EXPECT_FALSE(debugLines.isEmpty());
   ExpectNoCredentials(debugLines);
@@ -176,7 +176,8 @@ TEST_F(SmtpSenderTest, RefusedLoginIsDroppedAndTheNextAlertTriesAgain) {
   EXPECT_FALSE(watched.results[0].first);
   const QStringList status = watched.window.StatusLines();
   EXPECT_TRUE(status.filter(QRegularExpression("^S: 535")).size() == 1) << status.join('\n').toStdString();
-  EXPECT_TRUE(status.back().startsWith("--  Mail not sent: Login denied")) << status.back().toStdString();
+  EXPECT_TRUE(status.back().startsWith("--  メールを送信できませんでした: Login denied"))
+      << status.back().toStdString();
   ExpectNoCredentials(status);
 
   watched.notifier->btnChkMailClick(Settings(server.Port(), true), "B\\r\\n", 1, "");
@@ -212,7 +213,7 @@ TEST_F(SmtpSenderTest, UnreachableAndSilentServers) {
   watched.notifier->btnChkMailClick(Settings(closedPort, true), "", 1, "");
   ASSERT_TRUE(watched.WaitForResults(1));
   EXPECT_FALSE(watched.results[0].first);
-  EXPECT_TRUE(watched.window.StatusLines().back().startsWith("--  Mail not sent: Couldn't connect"))
+  EXPECT_TRUE(watched.window.StatusLines().back().startsWith("--  メールを送信できませんでした: Couldn't connect"))
       << watched.window.StatusLines().join('\n').toStdString();
 
   watched.notifier->btnChkMailClick(Settings(silent.serverPort(), true), "", 1, "");
@@ -250,8 +251,8 @@ TEST_F(SmtpSenderTest, MailsWaitForTheOneBeingSent) {
     EXPECT_TRUE(
         server.Messages()[i]["data"].toString().contains(QStringLiteral("\r\nSubject: Alert %1\r\n").arg(i + 1)));
   }
-  EXPECT_EQ(watched.allLines.filter("--  Mail dropped: ").size(), 1);
-  EXPECT_EQ(watched.allLines.filter("--  Next mail waits").size(), asked - 2);
+  EXPECT_EQ(watched.allLines.filter("--  メールを破棄しました: ").size(), 1);
+  EXPECT_EQ(watched.allLines.filter("--  次のメールはこの送信が終わるまで待ちます  --").size(), asked - 2);
   EXPECT_FALSE(watched.notifier->Sending());
 }
 
@@ -418,19 +419,19 @@ TEST_F(SmtpSenderTest, RecipientsNotOfThePlainFormAreRefusedAndNamed) {
   const QStringList status = watched.window.StatusLines();
   ASSERT_GE(status.size(), 4);
   EXPECT_EQ(status.mid(1, 3),
-            QStringList({R"(--  recipient refused, not of the form local@domain: "Op <op2@example.jp>"  --)",
-                         R"(--  recipient refused, not of the form local@domain: "op 3@example.jp"  --)",
-                         R"(--  recipient refused, not of the form local@domain: )"
+            QStringList({R"(--  宛先が local@domain の形ではないため送りません: "Op <op2@example.jp>"  --)",
+                         R"(--  宛先が local@domain の形ではないため送りません: "op 3@example.jp"  --)",
+                         R"(--  宛先が local@domain の形ではないため送りません: )"
                          R"("op4@example.jp\x0D\x0ARCPT TO:<x@example.com>"  --)"}));
-  EXPECT_EQ(status.back(), "--  Mail sent  --");
+  EXPECT_EQ(status.back(), "--  メールを送信しました  --");
 
   settings.to = "Op <op@example.jp>, op@example.jp@example.com";
   watched.notifier->btnChkMailClick(settings, "B\\r\\n", 1, "");
   ASSERT_TRUE(watched.WaitForResults(2));
   const QString reason =
-      R"(recipient refused, not of the form local@domain: "Op <op@example.jp>", "op@example.jp@example.com")";
+      R"(宛先が local@domain の形ではないため送りません: "Op <op@example.jp>", "op@example.jp@example.com")";
   EXPECT_EQ(watched.results[1], std::make_pair(false, reason));
-  EXPECT_EQ(watched.window.StatusLines().back(), "--  Mail not sent: " + reason + "  --");
+  EXPECT_EQ(watched.window.StatusLines().back(), "--  メールを送信できませんでした: " + reason + "  --");
   EXPECT_EQ(watched.window.StatusLines().size(), 4);
   EXPECT_EQ(server.Messages().size(), 1);
 }
@@ -438,10 +439,10 @@ TEST_F(SmtpSenderTest, RecipientsNotOfThePlainFormAreRefusedAndNamed) {
 // Settings that cannot make a dialogue fail before any connection, with their reason.
 TEST_F(SmtpSenderTest, MissingServerPortOrRecipient) {
   const std::vector<std::pair<std::function<void(MailSettings&)>, QString>> cases = {
-      {[](MailSettings& s) { s.smtpHost = "  "; }, "no SMTP server is set"},
-      {[](MailSettings& s) { s.port = "smtp"; }, "no SMTP port is set"},
-      {[](MailSettings& s) { s.to = " , "; }, "no recipient is set"},
-      {[](MailSettings& s) { s.smtpHost = "bad host/x"; }, "the SMTP server name is not valid: bad host/x"},
+      {[](MailSettings& s) { s.smtpHost = "  "; }, "SMTP サーバーが設定されていません"},
+      {[](MailSettings& s) { s.port = "smtp"; }, "SMTP ポートが設定されていません"},
+      {[](MailSettings& s) { s.to = " , "; }, "宛先が設定されていません"},
+      {[](MailSettings& s) { s.smtpHost = "bad host/x"; }, "SMTP サーバー名が正しくありません: bad host/x"},
   };
   Watched watched;
   for (const auto& [change, reason] : cases) {

@@ -34,7 +34,7 @@ TEST(SoundFileDialog, OffersWaveFilesAndHandsOverTheChosenPath) {
   OpenSoundFileDialog(&parent, QStringLiteral("bell.wav"), searchFolders, [&](const QString& file) { chosen.append(file); });
   QFileDialog* dialog = OpenDialog(parent);
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->nameFilters(), QStringList({"Wave files (*.wav)", "All files (*)"}));
+  EXPECT_EQ(dialog->nameFilters(), QStringList({"WAVファイル (*.wav)", "すべてのファイル (*)"}));
   EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
   dialog->reject();
   QApplication::processEvents();

@@ -323,10 +323,10 @@ TEST(RunTelnetCommand, StatusReportsEverySwitch) {
                                  "    Z CFG OFF\r\n"));
   // The feeds' lines, then one line per URL with its last check, end the reply.
   host.feedLines = {"F1 ログイン済 14:02"};
-  host.urlLines = {"URL1 14:02:07 HTTP 404", "URL2 14:02:09 OK, 3 spots", "URL3 not checked"};
+  host.urlLines = {"URL1 14:02:07 HTTP 404", "URL2 14:02:09 OK、スポット 3 件", "URL3 未確認"};
   EXPECT_TRUE(run("R").reply.ends_with(Sjis("    Z CFG OFF\r\n    F1 ログイン済 14:02\r\n"
-                                            "    URL1 14:02:07 HTTP 404\r\n    URL2 14:02:09 OK, 3 spots\r\n"
-                                            "    URL3 not checked\r\n")))
+                                            "    URL1 14:02:07 HTTP 404\r\n    URL2 14:02:09 OK、スポット 3 件\r\n"
+                                            "    URL3 未確認\r\n")))
       << run("R").reply;
   const std::pair<int, const char*> intervals[] = {{2, "X ON2"}, {4, "X ON4"}, {5, "X ON5"}};
   for (const auto& [minutes, word] : intervals) {

@@ -219,7 +219,7 @@ TEST_F(HamlibRigTest, ARefusedSilentOrComplainingRigctldIsReportedAndTheNextTran
   EXPECT_EQ(messages.takeFirst(), QStringLiteral("Hamlib rigctld (127.0.0.1:%1) に接続できません").arg(settings.port));
   // The status line's words for each failure, kept until a transfer goes through.
   const auto failureWords = [this] { return rig.LastFailure() ? rig.LastFailure()->words : QString(); };
-  EXPECT_EQ(failureWords(), QStringLiteral("cannot connect"));
+  EXPECT_EQ(failureWords(), QStringLiteral("接続できません"));
 
   // rigctld started since: the next transfer reaches it.
   {
@@ -238,7 +238,7 @@ TEST_F(HamlibRigTest, ARefusedSilentOrComplainingRigctldIsReportedAndTheNextTran
   EXPECT_EQ(messages.takeFirst(),
             QStringLiteral("Hamlib rigctld (127.0.0.1:%1) から応答がありません").arg(silent.Port()));
   EXPECT_EQ(silent.Lines(), "M CW 0\n");  // the rest was dropped, not written
-  EXPECT_EQ(failureWords(), QStringLiteral("no answer"));
+  EXPECT_EQ(failureWords(), QStringLiteral("応答なし"));
 
   FakeRigctld complaining{"RPRT -11\n"};
   settings.port = complaining.Port();

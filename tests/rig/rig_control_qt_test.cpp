@@ -117,7 +117,7 @@ TEST_F(RigControlTest, APortThatCannotBeOpenedIsReportedByItsName) {
   EXPECT_FALSE(rig.Busy());
   // The status line keeps the failure until the port opens.
   ASSERT_TRUE(rig.LastFailure());
-  EXPECT_EQ(rig.LastFailure()->words, QStringLiteral("cannot open"));
+  EXPECT_EQ(rig.LastFailure()->words, QStringLiteral("開けません"));
   EXPECT_EQ(rig.LastFailure()->message, QStringLiteral("/nonexistent/ttyUSB9 open error"));
   settings.device = terminals.ProgramEnd();
   rig.Configure(settings);
