@@ -221,13 +221,21 @@ TEST_F(MainWindowTelnet, TheServersEventsShowInTheWindowsWords) {
 // private), with the telnet password on its command line or in its environment.
 class RunningProgram {
  public:
-  RunningProgram(const QStringList& arguments, const QString& environmentPassword = {}) {
+  // `settings`: the settings file beside the copy, when not empty; `locale`: LANG for the program
+  // (the other locale variables removed), when not empty.
+  RunningProgram(const QStringList& arguments, const QString& environmentPassword = {},
+                 const std::string& settings = {}, const QString& locale = {}) {
     const QString executable = folder_.path() + "/tarnwick";
     if (!QFile::copy(TARNWICK_EXE, executable)) return;
+    if (!settings.empty()) test::WriteSettingsFile(folder_.path().toStdString() + "/tarnwick.ini", settings);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.remove(kTelnetPasswordVariable);
     if (!environmentPassword.isEmpty()) environment.insert(kTelnetPasswordVariable, environmentPassword);
+    if (!locale.isEmpty()) {
+      for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(variable);
+      environment.insert("LANG", locale);
+    }
     process_.setProcessEnvironment(environment);
     process_.start(executable, arguments);
     process_.waitForStarted(10000);
@@ -270,6 +278,50 @@ QByteArray LogInWith(QTcpSocket& client, const QByteArray& password) {
     return received.contains("Hello de Tarnwick") || client.state() == QAbstractSocket::UnconnectedState;
   });
   return received;
+}
+
+// Everything the server sends until the line goes quiet.
+QByteArray ReplyTo(QTcpSocket& client, const QByteArray& command) {
+  client.write(command + "\r\n");
+  QByteArray reply;
+  WaitUntil([&] { return client.bytesAvailable() > 0; }, std::chrono::milliseconds(5000));
+  while (WaitUntil([&] { return client.bytesAvailable() > 0; }, std::chrono::milliseconds(500))) reply += client.readAll();
+  return reply;
+}
+
+// The real program started on an English desktop and on a Japanese one answers every command with
+// the same bytes, a check's outcome included, though its windows speak the desktop's language.
+TEST(TelnetInEveryLanguage, TheRealProgramRepliesAlikeOnAnEnglishAndAJapaneseDesktop) {
+  QTcpServer closed;  // a port that refuses: URL1's check fails the same way for both
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+  const quint16 refusing = closed.serverPort();
+  closed.close();
+  const std::string settings = std::string(test::ini::kNoAlerts) + test::ini::FirstUrl("http://127.0.0.1:" +
+                               std::to_string(refusing) + "/spots") + "[List1]\r\nList=東京\r\n";
+  auto conversation = [&](const QString& locale) {
+    const quint16 port = FreePort();
+    RunningProgram program({QStringLiteral("/telnet=%1").arg(port), "/pass=secret"}, {}, settings, locale);
+    QTcpSocket client;
+    if (!program.Connect(client, port)) return QByteArray("no telnet server");
+    QByteArray replies = LogInWith(client, "secret");
+    for (const char* utf8 : {"?", "T U1", "R", "D LOG", "D 0", "A 2 JA1ABC 大阪", "D 2", "Z CFG", "nonsense"}) {
+      const QByteArray command = QByteArray::fromStdString(Utf8ToCp932(utf8));
+      replies += "> " + command + "\n" + ReplyTo(client, command);
+    }
+    // The two runs check URL1 at other moments.
+    // (Latin-1 keeps every byte as one character, so the Shift_JIS text is compared as bytes.)
+    return QString::fromLatin1(replies)
+        .replace(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d")), QStringLiteral("hh:mm:ss"))
+        .toLatin1();
+  };
+  const QByteArray english = conversation(QStringLiteral("en_US.UTF-8"));
+  const QByteArray japanese = conversation(QStringLiteral("ja_JP.UTF-8"));
+  EXPECT_EQ(english, japanese);
+  // The conversation really happened, with the check's outcome in the source words.
+  const std::string text = Cp932ToUtf8(japanese.toStdString());
+  EXPECT_NE(text.find("URL1 "), std::string::npos) << text;
+  EXPECT_NE(text.find("接続拒否"), std::string::npos) << text;
+  EXPECT_NE(text.find("大阪"), std::string::npos) << text;
 }
 
 TEST(TelnetPassword, LeavesTheCommandLineOfTheRunningProgram) {
