@@ -23,6 +23,7 @@
 
 #include "app/application.h"
 #include "app/application_test_support.h"
+#include "app/window_layout_check.h"
 #include "app/language_choice.h"
 #include "app/main_window.h"
 #include "app/settings_dialog.h"
@@ -197,63 +198,24 @@ TEST_P(WindowsInALanguage, EveryTextIsInTheWindowsLanguage) {
   }
 }
 
-// A control is usable when it lies inside its window, its caption is not cut (a check box or radio
-// button at least its minimum size, a button or a one-line label at least its text's width) and no
-// other captioned control of the same parent lies over it.
-void ExpectControlsUsable(QWidget& window, const std::string& when) {
-  QApplication::sendPostedEvents();
-  QApplication::processEvents();
-  std::vector<QWidget*> captioned;
-  for (QWidget* control : window.findChildren<QWidget*>()) {
-    if (!control->isVisibleTo(&window) || control->objectName().isEmpty() || control->window() != &window) continue;
-    // Qt's own parts of a control (a tab bar's buttons, a scroll area's viewport) are Qt's to place.
-    if (control->objectName().startsWith(QLatin1String("qt_"))) continue;
-    const std::string name = when + " " + control->objectName().toStdString();
-    int needed = -1;
-    if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
-      needed = control->minimumSizeHint().width();
-    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-      needed = button->fontMetrics().horizontalAdvance(button->text());
-    } else if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
-      needed = label->wordWrap() ? 0 : label->fontMetrics().horizontalAdvance(label->text().split('\n').first());
-    } else if (auto* group = qobject_cast<QGroupBox*>(control); group && !group->title().isEmpty()) {
-      needed = group->fontMetrics().horizontalAdvance(group->title());
-    } else {
-      continue;
-    }
-    const QRect inWindow(control->mapTo(&window, QPoint(0, 0)), control->size());
-    EXPECT_TRUE(window.rect().contains(inWindow)) << name;
-    EXPECT_GE(control->width(), needed) << name;
-    if (!qobject_cast<QGroupBox*>(control)) captioned.push_back(control);
-  }
-  for (size_t a = 0; a < captioned.size(); ++a) {
-    for (size_t b = a + 1; b < captioned.size(); ++b) {
-      if (captioned[a]->parentWidget() != captioned[b]->parentWidget()) continue;
-      EXPECT_FALSE(captioned[a]->geometry().intersects(captioned[b]->geometry()))
-          << when << " " << captioned[a]->objectName().toStdString() << " over "
-          << captioned[b]->objectName().toStdString();
-    }
-  }
-}
-
 TEST_P(WindowsInALanguage, EveryControlOfEveryWindowKeepsItsCaptionWhole) {
   const std::string language = GetParam() == UiLanguage::English ? "en" : "ja";
   TForm1& main = *app_.get();
   main.resize(main.minimumSize());
-  ExpectControlsUsable(main, language + " main window, config shown");
+  test::ExpectControlsUsable(main, language + " main window, config shown");
   main.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(false);
-  ExpectControlsUsable(main, language + " main window, config hidden");
+  test::ExpectControlsUsable(main, language + " main window, config hidden");
   main.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
 
   TForm2& dialog = app_.app->SettingsDialog();
   auto* pages = dialog.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
   for (int page = 0; page < pages->count(); ++page) {
     pages->setCurrentIndex(page);
-    ExpectControlsUsable(dialog, language + " dialog page " + pages->tabText(page).toStdString());
+    test::ExpectControlsUsable(dialog, language + " dialog page " + pages->tabText(page).toStdString());
   }
-  ExpectControlsUsable(app_.app->MailStatusWindow(), language + " mail status");
-  ExpectControlsUsable(app_.app->Patrol().Window(1), language + " patrol window");
-  ExpectControlsUsable(app_.app->SpotList(), language + " spot window");
+  test::ExpectControlsUsable(app_.app->MailStatusWindow(), language + " mail status");
+  test::ExpectControlsUsable(app_.app->Patrol().Window(1), language + " patrol window");
+  test::ExpectControlsUsable(app_.app->SpotList(), language + " spot window");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowsInALanguage,

@@ -36,6 +36,7 @@
 #include "acquire/fetch_test_support.h"
 #include "acquire/patrol_cycle.h"
 #include "app/application_test_support.h"
+#include "app/window_layout_check.h"
 #include "settings/ini_escapes.h"
 #include "settings/ini_file.h"
 #include "app/main_window.h"
@@ -787,33 +788,7 @@ TEST_F(LogViewTest, TheActivityBlinkMovesNothingInTheIntervalGroup) {
 
 // The window cannot be made so small that controls are cut or overlap the panels' edges.
 TEST_F(LogViewTest, TheWindowKeepsEveryControlUsable) {
-  // A control is usable when it lies inside the window and its caption is not cut: a check box or
-  // radio button at its minimum size (indicator and text), a button or label at its text's width.
-  auto usable = [&](const char* when) {
-    QApplication::sendPostedEvents();
-    QApplication::processEvents();
-    for (QWidget* control : window_->findChildren<QWidget*>()) {
-      if (!control->isVisibleTo(window_.get()) || control->objectName().isEmpty()) continue;
-      const std::string name = control->objectName().toStdString();
-      int needed = -1;
-      if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
-        needed = control->minimumSizeHint().width();
-      } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-        needed = button->fontMetrics().horizontalAdvance(button->text());
-      } else if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
-        needed = label->fontMetrics().horizontalAdvance(label->text().split('\n').first());
-      } else if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
-                 qobject_cast<QComboBox*>(control)) {
-        needed = 24;
-        EXPECT_GE(control->height(), 16) << when << " " << name;
-      } else {
-        continue;
-      }
-      const QRect inWindow(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
-      EXPECT_TRUE(window_->rect().contains(inWindow)) << when << " " << name;
-      EXPECT_GE(control->width(), needed) << when << " " << name;
-    }
-  };
+  auto usable = [&](const char* when) { test::ExpectControlsUsable(*window_, when); };
   window_->resize(500, 350);
   EXPECT_GE(window_->width(), window_->minimumWidth());
   usable("config shown");
