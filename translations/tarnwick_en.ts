@@ -29,6 +29,24 @@
     </message>
 </context>
 <context>
+    <name>AlertChannels</name>
+    <message>
+        <source>Tarnwick の通知テスト</source>
+        <translation>Tarnwick notification test</translation>
+    </message>
+    <message>
+        <source>Tarnwick 新着スポット</source>
+        <translation>Tarnwick: new spots</translation>
+    </message>
+</context>
+<context>
+    <name>AlertedSpot</name>
+    <message>
+        <source>%1 … ほか %2 件</source>
+        <translation>%1 … and %2 more</translation>
+    </message>
+</context>
+<context>
     <name>ClusterFeed</name>
     <message>
         <source>切断されました</source>
@@ -155,6 +173,37 @@
     </message>
 </context>
 <context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>通知サービスがありません</source>
+        <translation>No notification service</translation>
+    </message>
+    <message>
+        <source>通知サービスが応答しません</source>
+        <translation>The notification service does not answer</translation>
+    </message>
+    <message>
+        <source>デスクトップのセッションバスにつながりません</source>
+        <translation>Cannot reach the desktop&apos;s session bus</translation>
+    </message>
+    <message>
+        <source>通知サービスが通知を受け付けませんでした (%1)</source>
+        <translation>The notification service refused the notification (%1)</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>転送</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>通知サービスの応答が読めません</source>
+        <translation>Cannot read the notification service&apos;s answer</translation>
+    </message>
+</context>
+<context>
     <name>LogbookFolder</name>
     <message>
         <source>以下のファイルが不足しています     </source>
@@ -241,6 +290,53 @@
     <message>
         <source>--  メールを送信できませんでした: %1  --</source>
         <translation>--  Mail not sent: %1  --</translation>
+    </message>
+</context>
+<context>
+    <name>PushSender</name>
+    <message>
+        <source>URL が不正</source>
+        <translation>invalid URL</translation>
+    </message>
+    <message>
+        <source>ホストが見つかりません</source>
+        <translation>host not found</translation>
+    </message>
+    <message>
+        <source>接続拒否</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>接続できません</source>
+        <translation>no connection</translation>
+    </message>
+    <message>
+        <source>タイムアウト</source>
+        <translation>time-out</translation>
+    </message>
+    <message>
+        <source>TLS 証明書を拒否</source>
+        <translation>TLS certificate refused</translation>
+    </message>
+    <message>
+        <source>TLS 失敗</source>
+        <translation>TLS failed</translation>
+    </message>
+    <message>
+        <source>リダイレクトが多すぎます</source>
+        <translation>too many redirects</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>URL が設定されていません</source>
+        <translation>no URL set</translation>
+    </message>
+    <message>
+        <source>すでに %1 件のプッシュが送信待ちです</source>
+        <translation>%1 pushes are already waiting</translation>
     </message>
 </context>
 <context>
@@ -584,6 +680,30 @@
     <message>
         <source>不足: %1</source>
         <translation>missing: %1</translation>
+    </message>
+    <message>
+        <source>プッシュ</source>
+        <translation>push</translation>
+    </message>
+    <message>
+        <source>起動後、プッシュはまだ送信していません</source>
+        <translation>No push sent since the start</translation>
+    </message>
+    <message>
+        <source>%1 にプッシュを送信しました</source>
+        <translation>Push sent at %1</translation>
+    </message>
+    <message>
+        <source>%1 のプッシュは送信できませんでした: %2</source>
+        <translation>Push not sent at %1: %2</translation>
+    </message>
+    <message>
+        <source>デスクトップ通知</source>
+        <translation>notifications</translation>
+    </message>
+    <message>
+        <source>デスクトップ通知を表示できません: %1</source>
+        <translation>Desktop notifications cannot be shown: %1</translation>
     </message>
 </context>
 <context>
@@ -2307,6 +2427,78 @@
         <source>次回の起動から有効になります。</source>
         <translation>Takes effect at the next start.</translation>
     </message>
+    <message>
+        <source>通知</source>
+        <translation>Notify</translation>
+    </message>
+    <message>
+        <source> デスクトップ通知 </source>
+        <translation> Desktop notification </translation>
+    </message>
+    <message>
+        <source>新しいスポットをデスクトップに通知する</source>
+        <translation>Notify new spots on the desktop</translation>
+    </message>
+    <message>
+        <source>新しい対象スポットをデスクトップの通知で知らせます。通知の「転送」でダブルクリックと同じ転送をし、通知のクリックでこの画面を前に出します</source>
+        <translation>Tells new wanted spots in a desktop notification. Its &quot;Transfer&quot; transfers the spot as a double-click does; a click on it brings this window to the front</translation>
+    </message>
+    <message>
+        <source>間隔 (秒)</source>
+        <translation>Interval (s)</translation>
+    </message>
+    <message>
+        <source>この秒数に1回まで。その間の新しいスポットはまとめて次の回に</source>
+        <translation>At most once every so many seconds; new spots in between go together in the next one</translation>
+    </message>
+    <message>
+        <source>テスト</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>テストの通知を出します</source>
+        <translation>Shows a test notification</translation>
+    </message>
+    <message>
+        <source> プッシュ通知 (HTTP) </source>
+        <translation> Push (HTTP) </translation>
+    </message>
+    <message>
+        <source>新しいスポットを HTTP でプッシュ送信する</source>
+        <translation>Push new spots over HTTP</translation>
+    </message>
+    <message>
+        <source>新しい対象スポットを URL へ POST します (スマートフォンへのプッシュ、チャットへの中継など)</source>
+        <translation>POSTs new wanted spots to the URL (a push to your phone, a bridge to a chat, ...)</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>送り先 (http:// または https://)。ntfy なら https://サーバー/トピック</source>
+        <translation>Where to (http:// or https://). For ntfy: https://server/topic</translation>
+    </message>
+    <message>
+        <source>形式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>ntfy: 本文がテキスト、Title・Priority・Tags・Click ヘッダー付き。JSON: まとめた新スポットの項目を持つオブジェクト</source>
+        <translation>ntfy: the text as body, with Title, Priority, Tags and Click headers. JSON: one object with the fields of the spots pushed together</translation>
+    </message>
+    <message>
+        <source>トークン</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Authorization: Bearer で送るトークン (不要なら空欄)。設定ファイルには保護して保存します</source>
+        <translation>Token sent as Authorization: Bearer (empty if none). Stored protected in the settings file</translation>
+    </message>
+    <message>
+        <source>テストのプッシュを送ります</source>
+        <translation>Sends a test push</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -2732,6 +2924,17 @@
     <message>
         <source>巡回リストに追加     (&amp;2)</source>
         <translation>Add to the patrol list     (&amp;2)</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::TrayDesktopNotifier</name>
+    <message>
+        <source>通知領域がありません</source>
+        <translation>No notification area</translation>
+    </message>
+    <message>
+        <source>通知領域がメッセージを表示できません</source>
+        <translation>The notification area cannot show messages</translation>
     </message>
 </context>
 </TS>

@@ -39,7 +39,11 @@
 #include "app/settings_dialog.h"
 #include "settings/settings_views.h"
 #include "logbook/logbook_first_qso_check.h"
+#include "notify/alert_channels.h"
 #include "notify/alert_dispatcher.h"
+#include "notify/desktop_notifier.h"
+#include "notify/desktop_notifier_factory.h"
+#include "notify/push_sender.h"
 #include "notify/mail_status_window.h"
 #include "notify/smtp_sender.h"
 #include "notify/sound_file_dialog.h"
@@ -76,6 +80,7 @@ Application::Application(ApplicationOptions options, QObject* parent)
                                          std::move(options.soundSearchFolders));
   mail_ = std::make_unique<MailNotifier>();
   alerts_ = std::make_unique<AlertDispatcher>(*sound_, *mail_);
+  pushSender_ = std::make_unique<PushSender>();
   // The logging program's library is asked through the helper beside the program (on Windows a
   // 32-bit process, as the library is); without one, it is loaded here.
   const QString helper = LogbookHelperPath();
@@ -102,11 +107,39 @@ Application::Application(ApplicationOptions options, QObject* parent)
 
   Form1 = std::make_unique<TForm1>(MainWindowServices{*settings_, *log_, *runner_, *alerts_, *sound_});
   patrolHost_->Bind(*Form1);
+  // The channels beside sound and mail take every batch's new spots, pages' and feeds' alike.
+  desktopNotifier_ = options.desktopNotifier ? std::move(options.desktopNotifier) : MakeDesktopNotifier(Form1.get());
+  channels_ = std::make_unique<AlertChannels>(desktopNotifier_.get(), pushSender_.get());
+  channels_->SetPageAddresses([this](const std::string& source) {
+    const std::array<std::string, 3>& urls = settings_->Value().urls;
+    for (int url = 1; url <= 3; ++url) {
+      if (source == "URL" + std::to_string(url)) return std::string(Trim(urls[static_cast<size_t>(url - 1)]));
+    }
+    return std::string();
+  });
+  connect(intake_.get(), &SpotIntake::spotsAlerted, channels_.get(), &AlertChannels::SpotsAlerted);
+  connect(channels_.get(), &AlertChannels::transferRequested, this, [this](const std::string& line) {
+    // As a double-click on the line's log view does.
+    patrol_->StopPatrolling();
+    patrol_->SetReturnWindow(Form1.get());
+    TransferLogLine(line);
+  });
+  connect(channels_.get(), &AlertChannels::raiseRequested, Form1.get(), &TForm1::BringToFront);
+  connect(channels_.get(), &AlertChannels::desktopUnavailable, Form1.get(),
+          [this](const QString& why) { Form1->SetStatusItem(DesktopUnavailableItem(why.toStdString())); });
+  connect(channels_.get(), &AlertChannels::desktopShown, Form1.get(), [this] { Form1->RemoveStatusItem("desktop"); });
+  connect(channels_.get(), &AlertChannels::pushFinished, Form1.get(), [this](bool delivered, const std::string& reason) {
+    const std::time_t now = std::time(nullptr);
+    lastPush_ = MailAttempt{delivered, reason, *std::localtime(&now)};
+    Form1->SetStatusItem(PushStatusItem(lastPush_));
+  });
   Form2 = std::make_unique<TForm2>(*settings_, Form1.get());
   connect(Form1.get(), &TForm1::settingsDialogRequested, this, &Application::ShowSettingsDialog);
   // Also when nothing changed: direct control on with its port closed opens it once the dialog
   // has closed (and applied what it shows).
   connect(Form2.get(), &QDialog::finished, rig_.get(), &RigControl::OpenIfWanted);
+  connect(Form2.get(), &TForm2::desktopTestRequested, channels_.get(), &AlertChannels::TestDesktop);
+  connect(Form2.get(), &TForm2::pushTestRequested, channels_.get(), &AlertChannels::TestPush);
   patrolListsHost_ = std::make_unique<MainWindowPatrolListsHost>(
       *Form1, *settings_, [this](const std::string& line) { TransferLogLine(line); });
   patrol_ = std::make_unique<PatrolWindows>(*patrolListsHost_);
@@ -289,6 +322,18 @@ void Application::ConfigureParts(const SettingsChanges& changes) {
   if (changes.Has(G::Feeds)) feeds_->Configure(FeedsSettingsOf(s));
   if (logbooks || changes.Has(G::Transfer)) patrol_->Configure(PatrolSettingsOf(s));
   if (logbooks && Form1) ShowFirstQsoItems();
+  if (changes.Has(G::Notify) && channels_) {
+    channels_->Configure(NotifySettingsOf(s));
+    if (Form1) ShowPushItem();
+  }
+}
+
+void Application::ShowPushItem() {
+  if (settings_->Value().notify.push || lastPush_) {
+    Form1->SetStatusItem(PushStatusItem(lastPush_));
+  } else {
+    Form1->RemoveStatusItem("push");
+  }
 }
 
 void Application::ShowFeedItems() {

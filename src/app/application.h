@@ -32,6 +32,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/status_items.h"
+#include "notify/desktop_notifier.h"
 #include "platform/desktop_windows.h"
 #include "platform/secret_protection.h"
 
@@ -45,6 +47,8 @@ class TMyThread1;
 class SoundPlayer;
 class MailNotifier;
 class AlertDispatcher;
+class AlertChannels;
+class PushSender;
 class LogbookFirstQsoCheck;
 class AdifFirstQsoCheck;
 class RoadsideTables;
@@ -78,6 +82,8 @@ struct ApplicationOptions {
   // Where a bare sound file name is looked for; empty for beside the program, then the
   // freedesktop sound folders.
   std::vector<std::filesystem::path> soundSearchFolders;
+  // Shows the desktop notifications; null for the desktop's own notification service.
+  std::unique_ptr<DesktopNotifier> desktopNotifier;
 };
 
 class Application : public QObject {
@@ -96,6 +102,8 @@ class Application : public QObject {
   TMyThread1& FetchWorker() { return *worker_; }
   MailNotifier& Mail() { return *mail_; }
   AlertDispatcher& Alerts() { return *alerts_; }
+  // The desktop notification and the push.
+  AlertChannels& Channels() { return *channels_; }
   LogbookFirstQsoCheck& FirstQso() { return *firstQso_; }
   SpotIntake& Intake() { return *intake_; }
   AdifFirstQsoCheck& AdifFirstQso();
@@ -131,6 +139,8 @@ class Application : public QObject {
   void ShowFeedItems();
   void ShowRigItem();
   void ShowFirstQsoItems();
+  // The push's item while the push is on.
+  void ShowPushItem();
 
   QStringList arguments_;
   TelnetOptions telnet_;
@@ -141,6 +151,9 @@ class Application : public QObject {
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<MailNotifier> mail_;
   std::unique_ptr<AlertDispatcher> alerts_;
+  std::unique_ptr<PushSender> pushSender_;
+  std::unique_ptr<DesktopNotifier> desktopNotifier_;
+  std::unique_ptr<AlertChannels> channels_;
   std::unique_ptr<LogbookHelperProcess> logbookHelper_;
   std::unique_ptr<LogbookFirstQsoCheck> firstQso_;  // the intake's router asks it, so made before
   std::unique_ptr<MainWindowPatrolHost> patrolHost_;
@@ -152,6 +165,7 @@ class Application : public QObject {
   std::unique_ptr<RigControl> rig_;
   std::unique_ptr<TransferRunner> transfer_;
   std::optional<std::string> waitingTransfer_;
+  std::optional<MailAttempt> lastPush_;
   std::unique_ptr<PatrolRunner> runner_;
   std::unique_ptr<FeedSpotRunner> feeds_;
   std::unique_ptr<TForm1> Form1;

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
   // Before the first window is made: its texts are looked up as it is built.
   const tarnwick::UiLanguageInstaller language(tarnwick::ChooseUiLanguage(
       tarnwick::StoredUiLanguage(settingsPath), QLocale::system().uiLanguages()));
-  tarnwick::Application tarnwick({std::move(arguments), settingsPath, nullptr, nullptr, {}});
+  tarnwick::Application tarnwick({std::move(arguments), settingsPath, nullptr, nullptr, {}, nullptr});
   tarnwick::TForm1& mainWindow = tarnwick.MainWindow();
   QObject::connect(&instance, &tarnwick::SingleInstance::raiseRequested, &mainWindow, &tarnwick::TForm1::BringToFront);
   // Whatever other window is still open, closing the main window ends the program.

@@ -290,8 +290,8 @@ namespace {
 // The place of an item on the status line: the page sources, the feeds, the mail, the rig, then
 // the lists' first-QSO sources.
 int StatusItemPlace(const std::string& name) {
-  static const std::array<std::string_view, 10> kOrder = {"URL1", "URL2", "URL3", "F1",    "F2",
-                                                          "mail", "rig",  "List1", "List2", "List3"};
+  static const std::array<std::string_view, 12> kOrder = {"URL1", "URL2",    "URL3", "F1",  "F2",    "mail",
+                                                          "push", "desktop", "rig",  "List1", "List2", "List3"};
   const auto found = std::find(kOrder.begin(), kOrder.end(), name);
   return static_cast<int>(found - kOrder.begin());
 }

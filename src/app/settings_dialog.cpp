@@ -112,6 +112,15 @@ TForm2::TForm2(SettingsStore& settings, QWidget* parent)
   }
   connect(ui_->CheckBox106, &QCheckBox::toggled, this, &TForm2::CheckBox106Click);
   connect(ui_->ComboBox2, &QComboBox::currentIndexChanged, this, &TForm2::CheckBox106Click);
+  // A test shows what the dialog holds now, as closing it would apply.
+  connect(ui_->btnDesktopTest, &QPushButton::clicked, this, [this] {
+    FormClose();
+    emit desktopTestRequested();
+  });
+  connect(ui_->btnPushTest, &QPushButton::clicked, this, [this] {
+    FormClose();
+    emit pushTestRequested();
+  });
   connect(ui_->Button1, &QPushButton::clicked, this, [this] { BrowseLogbookFolder(1); });
   connect(ui_->Button2, &QPushButton::clicked, this, [this] { BrowseLogbookFolder(2); });
   connect(ui_->Button3, &QPushButton::clicked, this, [this] { BrowseLogbookFolder(3); });
@@ -168,6 +177,7 @@ void TForm2::FormCreate() {
       }
     }
   }
+  ui_->ComboBox_PushFormat->setCurrentIndex(EqualsIgnoreAsciiCase(s.notify.pushFormat, "JSON") ? 1 : 0);
   // The stored language as its item; one this program does not know shows "auto", as it counts.
   ui_->ComboBox_Language->setCurrentIndex(EqualsIgnoreAsciiCase(s.language, "ja")   ? 1
                                           : EqualsIgnoreAsciiCase(s.language, "en") ? 2
@@ -223,6 +233,7 @@ void TForm2::FormClose() {
       }
     }
   }
+  edited.notify.pushFormat = ui_->ComboBox_PushFormat->currentIndex() == 1 ? "JSON" : "ntfy";
   // A stored value the program does not know is kept until the user picks a language.
   const int language = ui_->ComboBox_Language->currentIndex();
   const bool storedKnown = EqualsIgnoreAsciiCase(edited.language, "ja") || EqualsIgnoreAsciiCase(edited.language, "en") ||

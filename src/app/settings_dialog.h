@@ -51,6 +51,11 @@ class TForm2 : public QDialog {
   // The missing-files box is shown through this (tests replace it); it gets the text.
   std::function<void(const QString&)> showMessage;
 
+ signals:
+  // The test buttons of the alert channels, after the dialog's settings were applied.
+  void desktopTestRequested();
+  void pushTestRequested();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void done(int result) override;

@@ -97,6 +97,35 @@ StatusItem MailStatusItem(const std::optional<MailAttempt>& last) {
   return item;
 }
 
+StatusItem PushStatusItem(const std::optional<MailAttempt>& last) {
+  StatusItem item;
+  item.name = "push";
+  item.label = UiText("StatusItems", "プッシュ");
+  if (!last) {
+    item.shortText = UiText("StatusItems", "未送信");
+    item.fullText = UiText("StatusItems", "起動後、プッシュはまだ送信していません");
+  } else if (last->sent) {
+    item.shortText = UiFill(UiText("StatusItems", "送信 %1"), {Clock(last->at)});
+    item.fullText = UiFill(UiText("StatusItems", "%1 にプッシュを送信しました"), {Clock(last->at)});
+  } else {
+    item.shortText = UiFill(UiText("StatusItems", "送信失敗 %1: %2"), {Clock(last->at), FirstWords(last->reason)});
+    item.fullText =
+        UiFill(UiText("StatusItems", "%1 のプッシュは送信できませんでした: %2"), {Clock(last->at), last->reason});
+    item.failed = true;
+  }
+  return item;
+}
+
+StatusItem DesktopUnavailableItem(const std::string& why) {
+  StatusItem item;
+  item.name = "desktop";
+  item.label = UiText("StatusItems", "デスクトップ通知");
+  item.shortText = FirstWords(why);
+  item.fullText = UiFill(UiText("StatusItems", "デスクトップ通知を表示できません: %1"), {why});
+  item.failed = true;
+  return item;
+}
+
 StatusItem RigStatusItem(const RigStatus& status) {
   StatusItem item;
   item.name = "rig";

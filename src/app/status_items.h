@@ -41,6 +41,12 @@ struct MailAttempt {
 // "メール 送信 14:02", "メール 送信失敗 14:02: Couldn't connect to server", "メール 未送信".
 StatusItem MailStatusItem(const std::optional<MailAttempt>& last);
 
+// How the last push ended: "push sent 14:02", "push failed 14:03: HTTP 500", "push none sent yet".
+StatusItem PushStatusItem(const std::optional<MailAttempt>& last);
+
+// The desktop notification cannot be shown: "notifications: no notification service".
+StatusItem DesktopUnavailableItem(const std::string& why);
+
 // What the rig control is set to and how its way to the radio stands.
 struct RigStatus {
   enum class Way { Off, Companion, SerialPort, Rigctld, UnknownDialect };

@@ -24,6 +24,7 @@ constexpr int kSpotterSlot = 11;
 SpotRecord RecordOf(const SpotPassInput& input, const SpotFields& fields, const NotificationText& text,
                     const CurrentSpotFields& spot, const std::array<bool, 3>& lists) {
   SpotRecord record;
+  record.date = std::string(Trim(fields.Slot(input.roles.date)));
   record.time = std::string(Trim(fields.Slot(input.roles.time)));
   record.call = std::string(Trim(spot.call));
   record.frequency = std::string(Trim(spot.frequency));
@@ -31,6 +32,7 @@ SpotRecord RecordOf(const SpotPassInput& input, const SpotFields& fields, const 
   record.mode = std::string(Trim(spot.mode));
   record.spotter = std::string(Trim(fields.Slot(kSpotterSlot)));
   record.comment = std::string(Trim(fields.Slot(input.roles.remarks)));
+  record.code = std::string(Trim(fields.Slot(input.roles.code)));
   record.logLine = LogLine(ListMarker(lists), text.DisplayLine);
   return record;
 }

@@ -51,6 +51,7 @@ struct ListVerdict {
 
 // The spot's fields as the spot window shows them.
 struct SpotRecord {
+  std::string date;  // as the source gave it; may be empty
   std::string time;
   std::string call;
   std::string frequency;  // kHz as the source gave it
@@ -58,6 +59,7 @@ struct SpotRecord {
   std::string mode;
   std::string spotter;
   std::string comment;
+  std::string code;  // the location code; may be empty
   // The log line the spot has (or would have had): what a transfer is handed.
   std::string logLine;
 

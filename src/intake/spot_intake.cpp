@@ -10,6 +10,30 @@
 
 namespace tarnwick {
 
+namespace {
+
+// The logged spots of a pass, in the order offered, with what claimed each.
+std::vector<AlertedSpot> AlertedSpotsOf(const std::vector<SpotVerdict>& verdicts, SpotSource source) {
+  std::vector<AlertedSpot> spots;
+  for (const SpotVerdict& verdict : verdicts) {
+    if (!verdict.Logged()) continue;
+    const SpotRecord& record = verdict.spot;
+    AlertedSpot spot{record.date, record.time, record.call,    record.frequency,
+                     record.mode, record.code, record.comment, std::string(SpotSourceLabel(source)),
+                     {},          record.logLine};
+    bool firstQso = false;
+    for (size_t k = 0; k < verdict.lists.size(); ++k) {
+      if (verdict.lists[k].claim == ListClaim::Words) spot.claimedBy.push_back("List" + std::to_string(k + 1));
+      firstQso = firstQso || verdict.lists[k].claim == ListClaim::FirstQso;
+    }
+    if (firstQso) spot.claimedBy.emplace_back("1'st QSO");
+    spots.push_back(std::move(spot));
+  }
+  return spots;
+}
+
+}  // namespace
+
 SpotIntake::SpotIntake(SpotIntakeHost& host, SpotLogModel& log, FirstQsoCheck& library, QObject* parent)
     : QObject(parent), host_(host), log_(log), router_(library) {
   for (const std::string& list : settings_.lists) listIndex_.AddList(MemoLines(list));
@@ -61,6 +85,7 @@ std::vector<std::string> SpotIntake::Take(SpotBatch& batch, SpotSource source, S
   input.nowSeconds =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
   SpotPassResult result = ProcessSpotLines(input, router_);
+  std::vector<AlertedSpot> alerted = AlertedSpotsOf(result.verdicts, source);
   if (!result.verdicts.empty()) {
     // A page lists its newest spot first, as the log does: that one arrives last in the journal.
     journal_.Add(source, now.toSecsSinceEpoch(), std::move(result.verdicts), !newestOnTop);
@@ -69,16 +94,22 @@ std::vector<std::string> SpotIntake::Take(SpotBatch& batch, SpotSource source, S
   for (const FloodSighting& sighting : result.floodSightings) log_.Flood().Record(sighting, input.nowSeconds);
   for (size_t k = 0; k < 3; ++k) batch.firstQsoHits_[k] = batch.firstQsoHits_[k] || result.firstQsoHits[k];
   if (!result.Logged() && !result.welcomeRemoved) return {};
-  if (newestOnTop) std::reverse(result.newLogLines.begin(), result.newLogLines.end());
+  if (newestOnTop) {
+    std::reverse(result.newLogLines.begin(), result.newLogLines.end());
+    std::reverse(alerted.begin(), alerted.end());
+  }
   log_.Apply(result);
   host_.LightMarkers(result.markers);
   // Later takes of a batch stand above earlier ones in the log, and so in the mail.
   batch.newLines_.insert(batch.newLines_.begin(), result.newLogLines.begin(), result.newLogLines.end());
+  batch.newSpots_.insert(batch.newSpots_.begin(), std::make_move_iterator(alerted.begin()),
+                         std::make_move_iterator(alerted.end()));
   return std::move(result.newLogLines);
 }
 
 SpotRecord SpotIntake::RecordOf(const NamedSpotFields& spot) const {
   SpotRecord record;
+  record.date = spot.date;
   record.time = spot.time;
   record.call = spot.call;
   record.frequency = spot.frequency;
@@ -86,6 +117,7 @@ SpotRecord SpotIntake::RecordOf(const NamedSpotFields& spot) const {
   record.mode = spot.mode;
   record.spotter = spot.reporter;
   record.comment = spot.remarks;
+  record.code = spot.code;
   const BodyTemplate body(settings_.bodyTemplate);
   record.logLine = LogLine(ListMarker({true, true, true}),
                            BuildNotificationText(body, PlaceByRoles(spot, settings_.roles)).DisplayLine);
@@ -119,8 +151,10 @@ void SpotIntake::NoteLinesTooLong(SpotSource source, const std::vector<std::stri
 
 void SpotIntake::Close(SpotBatch& batch) {
   std::vector<std::string> lines = std::move(batch.newLines_);
+  std::vector<AlertedSpot> spots = std::move(batch.newSpots_);
   const std::array<bool, 3> hits = batch.firstQsoHits_;
   batch.newLines_.clear();
+  batch.newSpots_.clear();
   batch.firstQsoHits_ = {};
   if (lines.empty()) return;
   const std::string subjectAddition = BuildSubjectAddition(hits, settings_.subjectSuffixes);
@@ -129,6 +163,7 @@ void SpotIntake::Close(SpotBatch& batch) {
   } else {
     emit streamAlertsDue(lines, subjectAddition);
   }
+  if (!spots.empty()) emit spotsAlerted(spots);
   log_.Trim();
   host_.RefreshLogViews();
 }

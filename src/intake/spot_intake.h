@@ -23,6 +23,7 @@
 #include "intake/intake_settings.h"
 #include "intake/spot_journal.h"
 #include "logbook/adif_first_qso_check.h"
+#include "notify/alerted_spot.h"
 
 namespace tarnwick {
 
@@ -58,6 +59,8 @@ class SpotBatch {
   friend class SpotIntake;
   AlertPace pace_;
   std::vector<std::string> newLines_;
+  // The same lines as spots, for the alert channels beside sound and mail.
+  std::vector<AlertedSpot> newSpots_;
   std::array<bool, 3> firstQsoHits_ = {};
 };
 
@@ -98,6 +101,9 @@ class SpotIntake : public QObject {
   void alertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition);
   // ... and a live feed's (the stream's gaps).
   void streamAlertsDue(const std::vector<std::string>& newLines, const std::string& subjectAddition);
+  // The same batch's new lines as spots, newest first, whatever its pace: the desktop notification
+  // and the push keep their own.
+  void spotsAlerted(const std::vector<AlertedSpot>& spots);
   void journalChanged();
 
  private:

@@ -14,6 +14,7 @@
 #include "settings/ini_file.h"
 #include "acquire/feed_settings.h"
 #include "logbook/logbook_settings.h"
+#include "notify/notify_settings.h"
 #include "intake/spot_list_state.h"
 #include "patrol/patrol_list.h"
 #include "platform/secret_protection.h"
@@ -114,6 +115,8 @@ struct Settings {
   // Cluster, Cluster1, Cluster2: the live spot feeds, and the flood window of every spot source
   // (minutes; 0 switches flood control off).
   std::array<FeedSettings, 2> feeds;
+  // Notify: the desktop notification and the push
+  NotifySettings notify;
   int repeatMinutes = 10;
 };
 
@@ -150,8 +153,9 @@ enum class SettingsGroup : std::uint8_t {
   Rig,            // RigDirect
   PatrolWindows,  // Window/TransN_*, Pilot_1..Pilot_3
   Feeds,          // Cluster, Cluster1, Cluster2
+  Notify,         // Notify
 };
-inline constexpr int kSettingsGroupCount = static_cast<int>(SettingsGroup::Feeds) + 1;
+inline constexpr int kSettingsGroupCount = static_cast<int>(SettingsGroup::Notify) + 1;
 
 // Which groups changed.
 class SettingsChanges {

@@ -362,6 +362,31 @@ void AddFeedRows(std::vector<SettingsRow>& rows) {
   }
 }
 
+// The alert channels beside sound and mail; earlier files lack the section: both off.
+void AddNotifyRows(std::vector<SettingsRow>& rows) {
+  auto notify = [](auto member) { return Path(&Settings::notify, member); };
+  using N = NotifySettings;
+  rows.push_back(Row("Notify", "Desktop", G::Notify, notify(&N::desktop), "chkDesktopNotify"));
+  rows.push_back(Row("Notify", "DesktopGap", G::Notify, notify(&N::desktopGapSeconds), "edtDesktopGap"));
+  rows.push_back(Row("Notify", "Push", G::Notify, notify(&N::push), "chkPush"));
+  rows.push_back(Text("Notify", "PushUrl", G::Notify, TextForm::QuotedTrimmed, notify(&N::pushUrl), "edtPushUrl"));
+  rows.push_back(Row("Notify", "PushFormat", G::Notify, notify(&N::pushFormat)));
+  rows.push_back(Row("Notify", "PushGap", G::Notify, notify(&N::pushGapSeconds), "edtPushGap"));
+  // Stored protected, like the SMTP password; a plain value in the file is not taken.
+  rows.push_back(Row("Notify", "PushToken", G::Notify, notify(&N::pushToken), "edtPushToken"));
+  rows.back().load = [](const SettingsRow& row, const IniFile& file, Settings& s,
+                        platform::SecretProtection& protection) {
+    const std::string stored = file.ReadString(row.section, row.key, "");
+    s.notify.pushToken =
+        stored.starts_with(kProtectedPasswordPrefix) ? PasswordFromStorage(stored, protection) : std::string();
+  };
+  rows.back().save = [](const SettingsRow& row, const Settings& s, IniFile& file,
+                        platform::SecretProtection& protection) {
+    const std::string& token = s.notify.pushToken;
+    file.Write(row.section, row.key, token.empty() ? "" : ProtectPasswordForStorage(token, protection));
+  };
+}
+
 // The spot window; earlier files lack the section and load the defaults.
 void AddSpotListRows(std::vector<SettingsRow>& rows) {
   auto list = [](auto member) { return Path(&Settings::spotList, member); };
@@ -389,6 +414,7 @@ std::vector<SettingsRow> BuildRows() {
   AddCompanionAndRigRows(rows);
   AddFontAndPatrolWindowRows(rows);
   AddFeedRows(rows);
+  AddNotifyRows(rows);
   AddSpotListRows(rows);
   return rows;
 }

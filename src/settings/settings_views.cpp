@@ -1,5 +1,6 @@
 #include "settings/settings_views.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "text/text_utils.h"
@@ -139,6 +140,13 @@ IntakeSettings IntakeSettingsOf(const Settings& settings) {
 }
 
 FeedsSettings FeedsSettingsOf(const Settings& settings) { return {settings.feeds}; }
+
+NotifySettings NotifySettingsOf(const Settings& settings) {
+  NotifySettings notify = settings.notify;
+  notify.desktopGapSeconds = std::clamp(notify.desktopGapSeconds, 1, 24 * 3600);
+  notify.pushGapSeconds = std::clamp(notify.pushGapSeconds, 1, 24 * 3600);
+  return notify;
+}
 
 CompanionAddress CompanionAddressOf(const Settings& settings) { return {settings.kelvaneIp, settings.kelvanePort}; }
 

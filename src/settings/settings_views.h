@@ -59,6 +59,8 @@ IntakeSettings IntakeSettingsOf(const Settings& settings);
 
 // The live feeds.
 FeedsSettings FeedsSettingsOf(const Settings& settings);
+// [Notify], the gaps at least a second.
+NotifySettings NotifySettingsOf(const Settings& settings);
 
 // Where the companion program listens.
 CompanionAddress CompanionAddressOf(const Settings& settings);

@@ -296,7 +296,8 @@ TEST_F(SettingsFile, SectionsAreWrittenInTheOrderOfTheFile) {
                                                 "[Mail]",      "[Http]",    "[List1]",   "[List2]",   "[List3]",
                                                 "[First_1]",   "[First_2]", "[First_3]", "[First]",   "[Kelvane]",
                                                 "[RigDirect]", "[Font]",    "[Pilot_1]", "[Pilot_2]", "[Pilot_3]",
-                                                "[Cluster]",   "[Cluster1]", "[Cluster2]", "[SpotList]"}));
+                                                "[Cluster]",   "[Cluster1]", "[Cluster2]", "[Notify]",
+                                                "[SpotList]"}));
 }
 
 TEST_F(SettingsFile, FeedSettingsKeepTheirPasswordProtected) {
@@ -326,6 +327,24 @@ TEST_F(SettingsFile, FeedSettingsKeepTheirPasswordProtected) {
   EXPECT_EQ(older.repeatMinutes, 10);
 }
 
+TEST_F(SettingsFile, TheAlertChannelsRoundTripWithTheTokenProtectedAndStartOffInOlderFiles) {
+  Settings s;
+  s.notify = {true, 30, true, "https://ntfy.example.org/ja1zzz", "JSON", "tk_secret", 15};
+  IniFile file;
+  WriteSettings(s, file, *protection_);
+  EXPECT_EQ(Cp932ToUtf8(file.Serialize()).find("tk_secret"), std::string::npos);
+  Settings loaded;
+  LoadSettings(file, loaded, *protection_);
+  EXPECT_EQ(loaded.notify, s.notify);
+
+  Settings older;
+  LoadSettings(IniFile(Utf8ToCp932("[Alert]\r\nAlert=0\r\n[Notify]\r\nPushToken=plain\r\n")), older, *protection_);
+  EXPECT_FALSE(older.notify.desktop);
+  EXPECT_FALSE(older.notify.push);
+  EXPECT_EQ(older.notify.pushToken, "");
+  EXPECT_EQ(older.notify.pushGapSeconds, 10);
+}
+
 TEST(SettingsRows, EachKeyAndEachDialogControlIsNamedOnce) {
   std::set<std::string> keys;
   std::map<std::string, std::string> controls;  // control -> the key showing it
@@ -336,7 +355,7 @@ TEST(SettingsRows, EachKeyAndEachDialogControlIsNamedOnce) {
     auto [it, added] = controls.emplace(row.dialogControl, name);
     EXPECT_TRUE(added) << row.dialogControl << " shows " << it->second << " and " << name;
   }
-  EXPECT_EQ(controls.size(), 129u);
+  EXPECT_EQ(controls.size(), 135u);
   // Where the numbering of the dialog jumps between lists.
   const std::vector<std::pair<std::string, std::string>> samples = {
       {"CheckBox36", "FIRST_1/M_SSB"},    {"CheckBox42", "FIRST_1/M_OTHERS"}, {"CheckBox43", "FIRST_2/M_SSB"},
@@ -408,6 +427,7 @@ TEST(ChangedGroups, OneChangedFieldFlagsExactlyItsGroup) {
        [](Settings& s) { s.patrolWindows[2].listFilters[0] = false; }},
       {"feed host", SettingsGroup::Feeds, [](Settings& s) { s.feeds[1].host = "dx.example.org"; }},
       {"repeat window", SettingsGroup::Feeds, [](Settings& s) { s.repeatMinutes = 3; }},
+      {"push token", SettingsGroup::Notify, [](Settings& s) { s.notify.pushToken = "tk_1"; }},
   };
   std::set<SettingsGroup> covered;
   for (const Case& c : cases) {
