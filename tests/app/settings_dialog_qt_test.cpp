@@ -20,6 +20,7 @@
 
 #include "acquire/fetch_test_support.h"
 #include "app/application_test_support.h"
+#include "app/language_choice.h"
 #include "app/settings_dialog.h"
 #include "settings/settings_store.h"
 #include "logbook/adif_first_qso_check.h"
@@ -221,6 +222,35 @@ TEST_F(SettingsDialogTest, TheAdifLogAndTheRigctldAddressAreAppliedAndUsed) {
   EXPECT_EQ(running().logbook[2].adifFile, adif);
   EXPECT_EQ(running().logbook[2].hamlogFolder, "");
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// The Notify page and the language choice are applied when the dialog closes, and shown again.
+TEST_F(SettingsDialogTest, TheAlertChannelsAndTheLanguageAreAppliedAndShownAgain) {
+  OpenAndClose([&] {
+    EXPECT_FALSE(Find<QCheckBox>("chkDesktopNotify")->isChecked());  // off until chosen
+    EXPECT_EQ(Find<QLineEdit>("edtPushGap")->text(), "10");
+    EXPECT_EQ(Find<QComboBox>("ComboBox_Language")->currentIndex(), 0);  // auto
+    Find<QCheckBox>("chkDesktopNotify")->setChecked(true);
+    Find<QLineEdit>("edtDesktopGap")->setText("30");
+    Find<QCheckBox>("chkPush")->setChecked(true);
+    Find<QLineEdit>("edtPushUrl")->setText(" https://ntfy.example.org/ja1zzz ");
+    Find<QComboBox>("ComboBox_PushFormat")->setCurrentIndex(1);
+    Find<QLineEdit>("edtPushToken")->setText("tk_1");
+    Find<QComboBox>("ComboBox_Language")->setCurrentIndex(2);
+  });
+  EXPECT_TRUE(running().notify.desktop);
+  EXPECT_EQ(running().notify.desktopGapSeconds, 30);
+  EXPECT_TRUE(running().notify.push);
+  EXPECT_EQ(running().notify.pushFormat, "JSON");
+  EXPECT_EQ(running().notify.pushToken, "tk_1");
+  EXPECT_EQ(running().language, "en");
+  OpenAndClose([&] {
+    EXPECT_EQ(Find<QComboBox>("ComboBox_PushFormat")->currentText(), "JSON");
+    EXPECT_EQ(Find<QComboBox>("ComboBox_Language")->currentText(), "English");
+    EXPECT_EQ(Find<QLineEdit>("edtPushToken")->echoMode(), QLineEdit::Password);
+  });
+  ASSERT_FALSE(window.app->Store().Save());
+  EXPECT_EQ(StoredUiLanguage(ini), "en");
 }
 
 // The maker list is the dialect table: its names in the table's order, every item stored as its
