@@ -27,6 +27,7 @@
 #include "rig/rig_dialects.h"
 #include "text/text_utils.h"
 #include "settings/settings_store.h"
+#include "extract/log_views.h"
 #include "extract/spot_log_model.h"
 #include "companion/companion_sender.h"
 #include "logbook/hamlog_library.h"
@@ -122,7 +123,7 @@ Application::Application(ApplicationOptions options, QObject* parent)
     // As a double-click on the line's log view does.
     patrol_->StopPatrolling();
     patrol_->SetReturnWindow(Form1.get());
-    TransferLogLine(line);
+    TransferLogLine(TransferTextOf(line));
   });
   connect(channels_.get(), &AlertChannels::raiseRequested, Form1.get(), &TForm1::BringToFront);
   connect(channels_.get(), &AlertChannels::desktopUnavailable, Form1.get(),

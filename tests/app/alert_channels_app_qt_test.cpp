@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QNetworkDatagram>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 
@@ -51,7 +54,7 @@ TEST(AlertChannelsInTheProgram, ANotificationsActionTransfersTheSpotAndThePushRe
   QUdpSocket companion;
   ASSERT_TRUE(companion.bind(QHostAddress::LocalHost, 0));
   const std::string settingsPath = folder.path().toStdString() + "/tarnwick.ini";
-  test::WriteSettingsFile(settingsPath, "[Alert]\r\nAlert=0\r\n[Mail]\r\nOn=0\r\nBody=$#01 $#02 $#03 $#04! $#05! $#06! $#07!\r\n[Inet]\r\nUrl1=" + site.Url("/spots") +
+  test::WriteSettingsFile(settingsPath, "[Alert]\r\nAlert=0\r\n[Mail]\r\nOn=0\r\n[Inet]\r\nUrl1=" + site.Url("/spots") +
                                             "\r\n[List1]\r\nList=\"ja6\"\r\n[Kelvane]\r\nIP=127.0.0.1\r\nPORT=" +
                                             std::to_string(companion.localPort()) +
                                             "\r\nCALL=1\r\n[Notify]\r\nDesktop=1\r\nPush=1\r\nPushFormat=JSON\r\n"
@@ -88,7 +91,14 @@ TEST(AlertChannelsInTheProgram, ANotificationsActionTransfersTheSpotAndThePushRe
   ASSERT_TRUE(test::NotificationServiceStandIn::SendActionInvoked(serviceConnection, note.id, "transfer"));
   const QByteArray byAction = companionSays();
   EXPECT_TRUE(byAction.contains("CALL JA6AAA\r")) << byAction.toStdString();
-  emit window->transferRequested(window->ViewLines(1).value(0));
+  // The same line double-clicked in the log view, as the mouse does it.
+  auto* view = window->findChild<QPlainTextEdit*>("Memo_Log2");
+  const QPoint point = view->cursorRect(QTextCursor(view->document()->firstBlock())).center();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+    QMouseEvent event(type, point, view->viewport()->mapToGlobal(point), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &event);
+  }
   EXPECT_EQ(companionSays(), byAction);
   // A click on a notification (each is answered once: the dialog's test one) brings the window back.
   window.app->Channels().TestDesktop();

@@ -163,8 +163,10 @@ TEST(SpotWindow, EverySpotOfAPageAndAFeedWithItsVerdictAndATransferFromTheWindow
   QByteArray datagrams;
   ASSERT_TRUE(WaitUntil([&] {
     while (companion.hasPendingDatagrams()) datagrams += companion.receiveDatagram().data();
-    return datagrams.contains("W1AW");
+    return datagrams.contains("CALL ");
   })) << datagrams.toStdString();
+  // Its fields as the log's columns give them, as a double-click on the log line hands them over.
+  EXPECT_TRUE(datagrams.contains("CALL W1AW\r")) << datagrams.toStdString();
 
   // The window's place and filters go into the settings file with the others.
   list.findChild<QComboBox*>("spotBandCombo")->setCurrentIndex(4);
