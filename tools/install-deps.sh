@@ -16,7 +16,7 @@ packages=(
   fonts-ipafont-gothic
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(python3-aiosmtpd socat xvfb xauth telnet libhamlib-utils dbus-daemon)
+  packages+=(python3-aiosmtpd socat xvfb xauth xdotool telnet libhamlib-utils dbus-daemon)
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
   # libFuzzer and the sanitizer runtimes of Debian's clang come in libclang-rt-dev.
