@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <optional>
 #include <set>
@@ -27,6 +28,8 @@
 #include "app/language_choice.h"
 #include "app/main_window.h"
 #include "app/settings_dialog.h"
+#include "intake/spot_intake.h"
+#include "intake/spot_list_model.h"
 #include "intake/spot_list_window.h"
 #include "notify/mail_status_window.h"
 #include "patrol/patrol_window.h"
@@ -132,6 +135,14 @@ class WindowsInALanguage : public ::testing::TestWithParam<UiLanguage> {
     app_.app->ShowSettingsDialog();
     app_.app->MailStatusWindow().show();
     for (int number = 1; number <= 3; ++number) app_.app->Patrol().Window(number).show();
+    // Spots with verdicts of several kinds for the spot window: claimed by list 3's words (its
+    // example entries), a repeat of it, and one no list wants.
+    SpotBatch batch(AlertPace::Stream);
+    NamedSpotFields wanted{"26/12/15", "09:41", "JA1ZZA", "7,025.0", "CW", "", "", "599", "JA1ABC"};
+    NamedSpotFields unwanted{"26/12/15", "09:42", "W1AW", "14,025.0", "CW", "", "", "tnx", "K1TTT"};
+    app_.app->Intake().TakeSpots(batch, SpotSource::Feed1, {true, true, true}, {wanted, unwanted});
+    app_.app->Intake().TakeSpots(batch, SpotSource::Feed2, {true, true, true}, {wanted});
+    app_.app->Intake().Close(batch);
     app_.app->ShowSpotList();
     QApplication::processEvents();
   }
@@ -148,9 +159,17 @@ class WindowsInALanguage : public ::testing::TestWithParam<UiLanguage> {
     return windows;
   }
 
-  // The texts of every window, the dialog's pages and the main window's menus included.
+  // The texts of every window, the dialog's pages and the main window's menus included, and the
+  // spot window's verdicts.
   std::vector<ShownText> AllTexts() {
     std::vector<ShownText> texts;
+    const QAbstractItemModel& spots = *app_.app->SpotList().Table()->model();
+    EXPECT_EQ(spots.rowCount(), 3);
+    for (int row = 0; row < spots.rowCount(); ++row) {
+      const QModelIndex verdict = spots.index(row, SpotListModel::Verdict);
+      texts.push_back({QStringLiteral("verdict"), verdict.data().toString()});
+      texts.push_back({QStringLiteral("verdict toolTip"), verdict.data(Qt::ToolTipRole).toString()});
+    }
     for (QWidget* window : Windows()) {
       for (ShownText& text : TextsOf(*window)) {
         if (auto* control = window->findChild<QWidget*>(text.where.section(' ', 1, 1));
