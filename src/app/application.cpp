@@ -27,7 +27,6 @@
 #include "rig/rig_dialects.h"
 #include "text/text_utils.h"
 #include "settings/settings_store.h"
-#include "extract/log_views.h"
 #include "extract/spot_log_model.h"
 #include "companion/companion_sender.h"
 #include "logbook/hamlog_library.h"
@@ -119,11 +118,10 @@ Application::Application(ApplicationOptions options, QObject* parent)
     return std::string();
   });
   connect(intake_.get(), &SpotIntake::spotsAlerted, channels_.get(), &AlertChannels::SpotsAlerted);
-  connect(channels_.get(), &AlertChannels::transferRequested, this, [this](const std::string& line) {
-    // As a double-click on the line's log view does.
-    patrol_->StopPatrolling();
-    patrol_->SetReturnWindow(Form1.get());
-    TransferLogLine(TransferTextOf(line));
+  // A notification's action: its spot's log line as the aligned log view holds it, transferred as
+  // a double-click there does.
+  connect(channels_.get(), &AlertChannels::transferRequested, this, [this](const std::string& logLine) {
+    TransferFromMainWindow(AlignedLineOfLogLine(QString::fromStdString(logLine)).toStdString());
   });
   connect(channels_.get(), &AlertChannels::raiseRequested, Form1.get(), &TForm1::BringToFront);
   connect(channels_.get(), &AlertChannels::desktopUnavailable, Form1.get(),
@@ -204,12 +202,8 @@ Application::Application(ApplicationOptions options, QObject* parent)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
   });
-  connect(Form1.get(), &TForm1::transferRequested, this, [this](const QString& line) {
-    // A transfer from the main window's views ends every patrol and brings the focus back here.
-    patrol_->StopPatrolling();
-    patrol_->SetReturnWindow(Form1.get());
-    TransferLogLine(line.toStdString());
-  });
+  connect(Form1.get(), &TForm1::transferRequested, this,
+          [this](const QString& line) { TransferFromMainWindow(line.toStdString()); });
   connect(transfer_.get(), &TransferRunner::statusText, Form1.get(), &TForm1::ShowStatusText);
   if (logbookHelper_) {
     connect(logbookHelper_.get(), &LogbookHelperProcess::statusText, Form1.get(), &TForm1::ShowStatusText);
@@ -412,6 +406,13 @@ void Application::ShowFirstQsoItems() {
     }
     Form1->SetStatusItem(FirstQsoStatusItem(list, status));
   }
+}
+
+void Application::TransferFromMainWindow(const std::string& line) {
+  // A transfer from the main window's views ends every patrol and brings the focus back here.
+  patrol_->StopPatrolling();
+  patrol_->SetReturnWindow(Form1.get());
+  TransferLogLine(line);
 }
 
 void Application::TransferLogLine(const std::string& line) {

@@ -121,6 +121,9 @@ class Application : public QObject {
   // an earlier transfer still runs (the rig key's waits), the line waits and is planned when that
   // one ends; a newer choice replaces a line still waiting, as the operator's last choice counts.
   void TransferLogLine(const std::string& line);
+  // A line of the main window's log views (or one in their form): every patrol ends, and the focus
+  // comes back to the main window afterwards.
+  void TransferFromMainWindow(const std::string& line);
   PatrolRunner& Runner() { return *runner_; }
   // The live spot feeds.
   FeedSpotRunner& Feeds() { return *feeds_; }

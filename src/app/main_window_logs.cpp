@@ -373,7 +373,9 @@ bool TForm1::HandleLogViewKey(QPlainTextEdit* view, QKeyEvent* event) {
 void TForm1::Memo_LogDblClick() {
   const QString line = ui_->Memo_Log->textCursor().block().text();
   if (line.isEmpty()) return;
-  emit transferRequested(QString::fromStdString(TransferTextOf(line.toStdString())));
+  QStringList cells;
+  for (const std::string& cell : SplitLogLine(line.toStdString())) cells << QString::fromStdString(cell);
+  emit transferRequested(cells.join(QChar(' ')));
 }
 
 void TForm1::Memo_Log2DblClick() {

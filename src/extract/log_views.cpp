@@ -26,15 +26,6 @@ std::vector<std::string> SplitLogLine(std::string_view logLine) {
   return cells;
 }
 
-std::string TransferTextOf(std::string_view logLine) {
-  std::string text;
-  for (const std::string& cell : SplitLogLine(logLine)) {
-    if (!text.empty()) text += ' ';
-    text += cell;
-  }
-  return text;
-}
-
 LogCellGrid SplitLog(const std::vector<std::string>& logLines) {
   LogCellGrid grid;
   size_t rowCount = std::min(logLines.size(), kLogViewRowLimit);

@@ -26,10 +26,6 @@ inline constexpr size_t kLogViewColumnLimit = 100;
 // between its two neighbours: "a        b" -> "a", "", "b".
 std::vector<std::string> SplitLogLine(std::string_view logLine);
 
-// A log line as a transfer takes it: its cells joined by single spaces, as a double-click on the
-// raw log hands it over ("1___12 24/05/01 \r\n 12:34 JA1ABC!" -> "1___12 24/05/01 12:34 JA1ABC!").
-std::string TransferTextOf(std::string_view logLine);
-
 // The cells of the first kLogViewRowLimit lines and, per column, the widest cell.
 struct LogCellGrid {
   std::vector<std::vector<std::string>> rows;
